@@ -12,7 +12,8 @@ inline constexpr const wchar_t* kMsgNozzleSize = L"Pump Nozzle Size를 입력하
 inline constexpr const wchar_t* kMsgAppliedLoads =
     L"Applied(Computed) Nozzle Forces & Moments를 입력하세요.";
 inline constexpr const wchar_t* kMsgOutputFile = L"체크하여 결과를 출력할 파일을 입력하세요.";
-inline constexpr const wchar_t* kMsgAllPassed = L"All Nozzle Loads are Passed.\nCheck result Output File.";
+inline constexpr const wchar_t* kMsgAllPassed =
+    L"All Nozzle Loads are Passed.\nCheck result Output File.";
 inline constexpr const wchar_t* kMsgFailed = L"*** Failed ***\nCheck Result output as the File.";
 
 struct NozzleCheckOutcome {

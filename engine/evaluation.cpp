@@ -115,9 +115,12 @@ NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     const int xD = input.nXDis, yD = input.nYDis, zD = input.nZDis;
     // Each product of a 32-bit force and a 32-bit coordinate is exact in 64 bits, and exact as a
     // double whenever the 32-bit arithmetic would have held it.
-    const double Lx = product(sA[1], zS) + product(dA[1], zD) - product(sA[2], yS) - product(dA[2], yD);
-    const double Ly = product(sA[0], zS) + product(dA[0], zD) - product(sA[2], xS) - product(dA[2], xD);
-    const double Lz = product(sA[0], yS) + product(dA[0], yD) - product(sA[1], xS) - product(dA[1], xD);
+    const double Lx =
+        product(sA[1], zS) + product(dA[1], zD) - product(sA[2], yS) - product(dA[2], yD);
+    const double Ly =
+        product(sA[0], zS) + product(dA[0], zD) - product(sA[2], xS) - product(dA[2], xD);
+    const double Lz =
+        product(sA[0], yS) + product(dA[0], yD) - product(sA[1], xS) - product(dA[1], xD);
 
     // The coordinates are mm in every unit system: with ft-lb moments the lever arms go to feet,
     // otherwise to metres (a multiplication by 0.001, which reports have always used).

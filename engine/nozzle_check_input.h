@@ -11,7 +11,7 @@ enum LoadUnit : int {
 };
 
 enum PumpType : int {
-    EndTop = 0,    // end suction, top discharge
+    EndTop = 0,  // end suction, top discharge
     TopTop = 1,
     SideSide = 2,
 };
@@ -41,10 +41,10 @@ struct NozzleCheckInput {
     int nXDis = 0;
     int nYDis = 0;
     int nZDis = 0;
-    int nPumpType = EndTop;  // PumpType; the engine reads only the two nozzle types
-    int nUnit = UnitKg;      // LoadUnit of every allowable and applied load
-    int nSucSize = 0;        // inch, as last accepted from strSucSize; 0 = no size accepted
-    int nDisSize = 0;        // inch; 0 = no size accepted
+    int nPumpType = EndTop;   // PumpType; the engine reads only the two nozzle types
+    int nUnit = UnitKg;       // LoadUnit of every allowable and applied load
+    int nSucSize = 0;         // inch, as last accepted from strSucSize; 0 = no size accepted
+    int nDisSize = 0;         // inch; 0 = no size accepted
     std::wstring strSucSize;  // size text as typed
     std::wstring strDisSize;
     int nSucNozzType = EndNozzle;  // NozzleType
@@ -54,6 +54,6 @@ struct NozzleCheckInput {
     std::wstring strResultLine;   // one-line summary of the last completed check
     std::wstring strOutFile;      // full path of the report file
     std::wstring strOutFileName;  // its last path component, as chosen with "..."
-    Loads nAppliedSuc{};  // applied loads from the stress analysis, in nUnit
+    Loads nAppliedSuc{};          // applied loads from the stress analysis, in nUnit
     Loads nAppliedDis{};
 };

@@ -89,9 +89,11 @@ std::string formatFixedLegacy(double dVal, int decimals) {
     if (std::isinf(dVal)) return dVal < 0 ? "-inf" : "inf";
 
     Digits d;
-    if (!significantDigits(std::fabs(dVal), d)) return "nan";  // cannot happen: buffers hold any double
+    if (!significantDigits(std::fabs(dVal), d))
+        return "nan";  // cannot happen: buffers hold any double
 
-    const char* szFirst = std::find_if(d.digits, d.digits + d.nSize, [](char c) { return c != '0'; });
+    const char* szFirst =
+        std::find_if(d.digits, d.digits + d.nSize, [](char c) { return c != '0'; });
     if (szFirst != d.digits + d.nSize) {
         roundHalfAwayAt(d, static_cast<std::size_t>(szFirst - d.digits) + kSignificantDigits);
     }

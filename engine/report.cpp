@@ -54,7 +54,7 @@ std::string loadLine(std::string_view tmpl, std::size_t nLabel, std::size_t nSte
 
 // The report is assembled piece by piece into one buffer; a line takes its pieces as they come.
 class ReportText {
-public:
+  public:
     ReportText() { m_text.reserve(4096); }
     template <typename... Pieces>
     void line(const Pieces&... pieces) {
@@ -64,7 +64,7 @@ public:
     void blank() { m_text += kEol; }
     std::string take() { return std::move(m_text); }
 
-private:
+  private:
     std::string m_text;
 };
 
@@ -80,7 +80,8 @@ void componentChecks(ReportText& out, const char* const szEq[6], const LoadVecto
     for (int i = 0; i < 6; ++i) {
         const int k = kIndex[i];
         out.line("   |", szEq[i], "| = |", padLeft(dec(applied[k]), 6), "/",
-                 padRight(dec(allowable[k]), 6), "| = ", padLeft(formatFixedLegacy(dRatio[i], 2), 5),
+                 padRight(dec(allowable[k]), 6),
+                 "| = ", padLeft(formatFixedLegacy(dRatio[i], 2), 5),
                  bPass[i] ? " < 2.0  . . . Passed" : " > 2.0  . . . Fail");
     }
 }
@@ -96,9 +97,9 @@ void combinedCheckLines(ReportText& out, const char* szHead, const char* szTail,
                         char ch, const char* szFactor, int nSuc, int nDis, double dLimit) {
     const char szCh[2] = {ch, '\0'};
     out.line(szHead, szCh, szTail);
-    out.line("      = ", padRight(formatFixedLegacy(dValue, 1), 7), " ", szCh, " ", szFactor, " x (",
-             padLeft(dec(nSuc), 6), " + ", padRight(dec(nDis), 6), ") = ",
-             padRight(formatFixedLegacy(dLimit, 1), 7),
+    out.line("      = ", padRight(formatFixedLegacy(dValue, 1), 7), " ", szCh, " ", szFactor,
+             " x (", padLeft(dec(nSuc), 6), " + ", padRight(dec(nDis), 6),
+             ") = ", padRight(formatFixedLegacy(dLimit, 1), 7),
              ch == '<' ? "  . . . Passed" : "  . . . Fail");
 }
 
@@ -119,10 +120,10 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
 
     out.line("1. Given Pump Configuration and Nozzle Allowable Data");
     out.line("a) Pump Configuration");
-    out.line("   xSuc = ", dec(in.nXSuc), "mm, ySuc = ", dec(in.nYSuc), "mm,  zSuc = ", dec(in.nZSuc),
-             "mm");
-    out.line("   xDis = ", dec(in.nXDis), "mm, yDis = ", dec(in.nYDis), "mm,  zDis = ", dec(in.nZDis),
-             "mm");
+    out.line("   xSuc = ", dec(in.nXSuc), "mm, ySuc = ", dec(in.nYSuc),
+             "mm,  zSuc = ", dec(in.nZSuc), "mm");
+    out.line("   xDis = ", dec(in.nXDis), "mm, yDis = ", dec(in.nYDis),
+             "mm,  zDis = ", dec(in.nZDis), "mm");
     out.blank();
     out.line("b) Allowable Forces and Moments from API STD 610 Table-4 (10th Edition 2004)");
     out.line("   For Suction, ", suctionWord(in.nSucNozzType), " Nozzle of Size ", dec(in.nSucSize),

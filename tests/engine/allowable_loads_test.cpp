@@ -49,9 +49,9 @@ TEST(allowable_loads_test, sizes_map_to_columns_and_odd_sizes_have_none) {
         int nSize;
         int nColumnSize;  // the size whose column is used; 0 = no column
     };
-    const Case cases[] = {{2, 2},   {1, 2},   {0, 2},  {-3, 2},  {INT_MIN, 2}, {3, 3},
-                          {4, 4},   {5, 0},   {7, 0},  {9, 0},   {11, 0},      {13, 0},
-                          {15, 0},  {16, 16}, {17, 16}, {20, 16}, {INT_MAX, 16}};
+    const Case cases[] = {{2, 2},  {1, 2},   {0, 2},   {-3, 2},  {INT_MIN, 2}, {3, 3},
+                          {4, 4},  {5, 0},   {7, 0},   {9, 0},   {11, 0},      {13, 0},
+                          {15, 0}, {16, 16}, {17, 16}, {20, 16}, {INT_MAX, 16}};
     for (const auto& c : cases) {
         for (int nUnit : {UnitKg, UnitSI, UnitUS}) {
             int nF[3] = {-1, -1, -1};

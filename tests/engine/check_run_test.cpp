@@ -24,7 +24,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class CheckRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device seed;
         m_dir = fs::temp_directory_path() / ("quenmar-run-" + std::to_string(seed()));
@@ -40,7 +40,8 @@ protected:
     }
 
     std::size_t filesInDir() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
     }
 
     fs::path m_dir;
@@ -86,17 +87,23 @@ TEST_F(CheckRunTest, refusals_touch_no_file_and_keep_the_result_line) {
         const wchar_t* message;
     };
     const Case cases[] = {
-        {"end suction without xSuc", [](NozzleCheckInput& in) { in.nXSuc = 0; }, kMsgNozzleDimension},
-        {"top discharge without zDis", [](NozzleCheckInput& in) { in.nZDis = 0; }, kMsgNozzleDimension},
-        {"top-top suction without zSuc",
-         [](NozzleCheckInput& in) { in.nSucNozzType = TopNozzle; }, kMsgNozzleDimension},
+        {"end suction without xSuc", [](NozzleCheckInput& in) { in.nXSuc = 0; },
+         kMsgNozzleDimension},
+        {"top discharge without zDis", [](NozzleCheckInput& in) { in.nZDis = 0; },
+         kMsgNozzleDimension},
+        {"top-top suction without zSuc", [](NozzleCheckInput& in) { in.nSucNozzType = TopNozzle; },
+         kMsgNozzleDimension},
         {"no suction size", [](NozzleCheckInput& in) { in.nSucSize = 0; }, kMsgNozzleSize},
         {"no discharge size", [](NozzleCheckInput& in) { in.nDisSize = 0; }, kMsgNozzleSize},
         {"no suction forces",
-         [](NozzleCheckInput& in) { in.nAppliedSuc[0] = in.nAppliedSuc[1] = in.nAppliedSuc[2] = 0; },
+         [](NozzleCheckInput& in) {
+             in.nAppliedSuc[0] = in.nAppliedSuc[1] = in.nAppliedSuc[2] = 0;
+         },
          kMsgAppliedLoads},
         {"no discharge moments",
-         [](NozzleCheckInput& in) { in.nAppliedDis[3] = in.nAppliedDis[4] = in.nAppliedDis[5] = 0; },
+         [](NozzleCheckInput& in) {
+             in.nAppliedDis[3] = in.nAppliedDis[4] = in.nAppliedDis[5] = 0;
+         },
          kMsgAppliedLoads},
         {"no file chosen", [](NozzleCheckInput& in) { in.strOutFileName.clear(); }, kMsgOutputFile},
     };
@@ -125,10 +132,8 @@ TEST_F(CheckRunTest, txt_suffix_rules) {
         std::wstring expectedName;
     };
     const Case cases[] = {
-        {L"report", L"report.txt"},
-        {L"Report.TXT", L"Report.TXT"},
-        {L"Report.Txt", L"Report.Txt.txt"},
-        {L"a", L"a.txt"},
+        {L"report", L"report.txt"},         {L"Report.TXT", L"Report.TXT"},
+        {L"Report.Txt", L"Report.Txt.txt"}, {L"a", L"a.txt"},
         {L"pump.txt", L"pump.txt"},
     };
     for (const auto& c : cases) {
@@ -163,9 +168,9 @@ TEST_F(CheckRunTest, korean_file_name_arrives_as_utf8) {
 TEST_F(CheckRunTest, unwritable_destinations_are_refused) {
     const std::wstring paths[] = {
         (m_dir / "missing-folder" / "pump.txt").wstring(),
-        L"/proc/quenmar-pump.txt",  // a folder nobody can create files in
-        L"/dev/full",               // every write fails
-        m_dir.wstring(),            // a folder, not a file
+        L"/proc/quenmar-pump.txt",                        // a folder nobody can create files in
+        L"/dev/full",                                     // every write fails
+        m_dir.wstring(),                                  // a folder, not a file
         (m_dir / "pump.txt").wstring() + L'\0' + L"cut",  // would open another file
     };
     for (const auto& path : paths) {
@@ -199,9 +204,7 @@ NozzleCheckOutcome runWithTinyFileSizeLimit(NozzleCheckInput& in) {
 
 TEST_F(CheckRunTest, failed_rewrite_keeps_the_earlier_report_whole) {
     const fs::path target = m_dir / "pump.txt";
-    {
-        std::ofstream(target, std::ios::binary) << "earlier report\r\n";
-    }
+    { std::ofstream(target, std::ios::binary) << "earlier report\r\n"; }
     NozzleCheckInput in = chosen(L"pump.txt");
     in.strResultLine = L"earlier line";
     const NozzleCheckOutcome outcome = runWithTinyFileSizeLimit(in);

@@ -132,7 +132,8 @@ TEST(evaluation_test, loads_beyond_the_32_bit_model_give_finite_results) {
         EXPECT_EQ(r.nFnMsA[3], INT_MAX);  // resultants clamp to the 32-bit range
         EXPECT_EQ(r.nFnMdT4[7], INT_MAX);
         EXPECT_EQ(r.FxCA, 2LL * INT_MIN);  // the combined force is the true sum
-        for (double d : {r.FrCA, r.MxCA, r.MyCA, r.MzCA, r.MrCA, r.dLimitFr, r.dLimitMy, r.dLimitMr}) {
+        for (double d :
+             {r.FrCA, r.MxCA, r.MyCA, r.MzCA, r.MrCA, r.dLimitFr, r.dLimitMy, r.dLimitMr}) {
             EXPECT_TRUE(std::isfinite(d));
         }
     }

@@ -33,7 +33,8 @@ TEST(leading_int_test, reads_the_leading_integer_or_nothing) {
         {L"-99999999999999999999999999", INT_MIN},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(parseLeadingInt(c.text), c.expected) << "text \"" << std::string(c.text.begin(), c.text.end()) << "\"";
+        EXPECT_EQ(parseLeadingInt(c.text), c.expected)
+            << "text \"" << std::string(c.text.begin(), c.text.end()) << "\"";
     }
 }
 

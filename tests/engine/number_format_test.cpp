@@ -16,15 +16,15 @@ struct FixedCase {
 TEST(number_format_test, rounds_half_away_from_zero_after_17_significant_digits) {
     const double inf = std::numeric_limits<double>::infinity();
     const FixedCase cases[] = {
-        {0.125, 2, "0.13"},               // exact tie; printf gives 0.12
-        {2.675, 2, "2.67"},               // stored as 2.67499999999999982...
-        {4587.25, 1, "4587.3"},           // exact tie; printf gives 4587.2
-        {1.45, 1, "1.5"},                 // 1.44999999999999995... is 1.4500000000000000 at 17 digits
+        {0.125, 2, "0.13"},      // exact tie; printf gives 0.12
+        {2.675, 2, "2.67"},      // stored as 2.67499999999999982...
+        {4587.25, 1, "4587.3"},  // exact tie; printf gives 4587.2
+        {1.45, 1, "1.5"},        // 1.44999999999999995... is 1.4500000000000000 at 17 digits
         {2.25, 1, "2.3"},
         {std::nextafter(0.125, 0.0), 2, "0.12"},
-        {99.95, 1, "100.0"},              // carry into a new leading digit
+        {99.95, 1, "100.0"},  // carry into a new leading digit
         {0.0, 2, "0.00"},
-        {-0.0, 1, "-0.0"},                // the sign stays, as printf keeps it
+        {-0.0, 1, "-0.0"},  // the sign stays, as printf keeps it
         {-0.04, 1, "-0.0"},
         {-66.5, 1, "-66.5"},
         {10552.5, 1, "10552.5"},

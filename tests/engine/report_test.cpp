@@ -59,9 +59,12 @@ TEST(report_test, lb_report_converts_lever_arms_with_feet) {
     NozzleCheckInput in = endTopNewtonInput();
     in.nUnit = UnitUS;
     const std::string text = reportOf(in);
-    EXPECT_TRUE(contains(text, "   MxCA = MxSA + MxDA - [(FySA)(zS)+(FyDA)(zD)-(FzSA)(yS)-(FzDA)(yD)]/304.8\r\n"));
-    EXPECT_TRUE(contains(text, "   MyCA = MySA + MyDA + [(FxSA)(zS)+(FxDA)(zD)-(FzSA)(xS)-(FzDA)(xD)]/304.8\r\n"));
-    EXPECT_TRUE(contains(text, "   MzCA = MzSA + MzDA - [(FxSA)(yS)+(FxDA)(yD)-(FySA)(xS)-(FyDA)(xD)]/304.8\r\n"));
+    EXPECT_TRUE(contains(
+        text, "   MxCA = MxSA + MxDA - [(FySA)(zS)+(FyDA)(zD)-(FzSA)(yS)-(FzDA)(yD)]/304.8\r\n"));
+    EXPECT_TRUE(contains(
+        text, "   MyCA = MySA + MyDA + [(FxSA)(zS)+(FxDA)(zD)-(FzSA)(xS)-(FzDA)(xD)]/304.8\r\n"));
+    EXPECT_TRUE(contains(
+        text, "   MzCA = MzSA + MzDA - [(FxSA)(yS)+(FxDA)(yD)-(FySA)(xS)-(FyDA)(xD)]/304.8\r\n"));
     // MyCA = -200 + 133500 / 304.8 = 237.99...; MxCA = 2300 + 870000 / 304.8 = 5154.33...
     EXPECT_TRUE(contains(text, "        = 5154.3 ft-lb\r\n"));
     EXPECT_TRUE(contains(text, "        = 238.0 ft-lb\r\n"));
@@ -92,8 +95,10 @@ TEST(report_test, unit_and_nozzle_words) {
         const std::string text = reportOf(in);
         const std::string f = c.szForce;
         const std::string m = c.szMoment;
-        EXPECT_TRUE(contains(text, "   For Suction, " + std::string(c.szSuction) + " Nozzle of Size 6(in)\r\n"));
-        EXPECT_TRUE(contains(text, "   For Discharge, " + std::string(c.szDischarge) + " Nozzle of Size 4(in)\r\n"));
+        EXPECT_TRUE(contains(
+            text, "   For Suction, " + std::string(c.szSuction) + " Nozzle of Size 6(in)\r\n"));
+        EXPECT_TRUE(contains(
+            text, "   For Discharge, " + std::string(c.szDischarge) + " Nozzle of Size 4(in)\r\n"));
         EXPECT_TRUE(contains(text, "FrDA = 3701 " + f + "\r\n"));
         EXPECT_TRUE(contains(text, "MrDA = 1106 " + m + "\r\n"));
         EXPECT_TRUE(contains(text, " = 4550 " + f + "\r\n"));
@@ -109,14 +114,18 @@ TEST(report_test, long_values_run_into_the_next_label) {
     in.nAppliedSuc[4] = 500;
     in.nAppliedSuc[5] = 300;
     std::string text = reportOf(in);
-    EXPECT_TRUE(contains(text, "\r\n      MxSA = -2000 ft-lb,ySA = 500 ft-lb, MzSA = 300 ft-lb, MrSA = 2083 ft-lb\r\n"));
+    EXPECT_TRUE(contains(
+        text,
+        "\r\n      MxSA = -2000 ft-lb,ySA = 500 ft-lb, MzSA = 300 ft-lb, MrSA = 2083 ft-lb\r\n"));
 
     in.nUnit = UnitKg;
     in.strAllowDis[3] = L"12345";
     in.strAllowDis[4] = L"-1500";
     in.strAllowDis[5] = L"800";
     text = reportOf(in);
-    EXPECT_TRUE(contains(text, "\r\n      MxDT4 = 12345 kg-m,MyDT4 = -1500 kg-m,MzDT4 = 800 kg-m,  MrDT4 = 12462 kg-m\r\n"));
+    EXPECT_TRUE(contains(text,
+                         "\r\n      MxDT4 = 12345 kg-m,MyDT4 = -1500 kg-m,MzDT4 = 800 kg-m,  MrDT4 "
+                         "= 12462 kg-m\r\n"));
 }
 
 TEST(report_test, verdict_texts_at_the_boundaries) {
@@ -124,10 +133,11 @@ TEST(report_test, verdict_texts_at_the_boundaries) {
     in.nSucSize = in.nDisSize = 2;
     in.strAllowSuc = {L"500", L"800", L"8", L"1200", L"1600", L"8"};
     in.strAllowDis = {L"600", L"800", L"8", L"1200", L"1600", L"8"};
-    in.nAppliedSuc = {1000, 1, 1, 1, 1, 1};       // ratio exactly 2.0
-    in.nAppliedDis = {1800, 2400, 0, 1, 1, 1};     // FrDA 3000 against FrDT4 1000: sum > 2
+    in.nAppliedSuc = {1000, 1, 1, 1, 1, 1};     // ratio exactly 2.0
+    in.nAppliedDis = {1800, 2400, 0, 1, 1, 1};  // FrDA 3000 against FrDT4 1000: sum > 2
     const std::string text = reportOf(in);
-    EXPECT_TRUE(contains(text, "   |FxSA/FxST4| = |  1000/500   | =  2.00 < 2.0  . . . Passed\r\n"));
+    EXPECT_TRUE(
+        contains(text, "   |FxSA/FxST4| = |  1000/500   | =  2.00 < 2.0  . . . Passed\r\n"));
     EXPECT_TRUE(contains(text, " > 2.0   . . . Fail\r\n"));  // discharge F.1.2-b fail text
 
     in.nAppliedSuc = {1800, 2400, 0, 1, 1, 1};
@@ -136,9 +146,9 @@ TEST(report_test, verdict_texts_at_the_boundaries) {
 
 TEST(report_test, undefined_ratios_print_in_their_fields) {
     NozzleCheckInput in = endTopNewtonInput();
-    in.strAllowSuc[0] = L"";   // 1200 / 0: inf
+    in.strAllowSuc[0] = L"";  // 1200 / 0: inf
     in.strAllowDis = {L"", L"", L"", L"", L"", L""};
-    in.nAppliedDis[0] = 0;     // 0 / 0: nan
+    in.nAppliedDis[0] = 0;  // 0 / 0: nan
     const std::string text = reportOf(in);
     EXPECT_TRUE(contains(text, "   |FxSA/FxST4| = |  1200/0     | =   inf > 2.0  . . . Fail\r\n"));
     EXPECT_TRUE(contains(text, "   |FxDA/FxDT4| = |     0/0     | =   nan > 2.0  . . . Fail\r\n"));
