@@ -5,10 +5,10 @@
 #include "allowable_loads.h"
 #include "exit_codes.h"
 
-int PrintAllowableLoads(int nNozzType, int nSize, int nUnit) {
+int PrintAllowableLoads(NozzleType nozzType, int nSize, LoadUnit unit) {
     int nF[3];
     int nM[3];
-    if (!GetNozzAllowLoads(nNozzType, nSize, nUnit, nF, nM)) {
+    if (!GetNozzAllowLoads(nozzType, nSize, unit, nF, nM)) {
         std::fprintf(stderr,
                      "quenmar-check: size %d has no column in API STD 610 Table 4 "
                      "(columns: 2, 3, 4, 6, 8, 10, 12, 14, 16 inch)\n",

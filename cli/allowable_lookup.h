@@ -1,6 +1,8 @@
 #pragma once
 // The Table 4 allowables of one nozzle, for a person who wants the numbers without a case.
 
+#include "nozzle_check_input.h"
+
 // Prints "Fx Fy Fz Mx My Mz" for the nozzle type, size (inch) and unit on one line; a size
 // without a Table 4 column prints a message on stderr and returns 2.
-int PrintAllowableLoads(int nNozzType, int nSize, int nUnit);
+int PrintAllowableLoads(NozzleType nozzType, int nSize, LoadUnit unit);

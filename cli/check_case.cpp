@@ -24,13 +24,15 @@ NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase) {
 
     if (checkCase.suction.strSize) {
         input.strSucSize = *checkCase.suction.strSize;
-        RefreshAllowables(input.strSucSize, input.nSucSize, input.nSucNozzType, input.nUnit,
-                          input.strAllowSuc);
+        RefreshAllowables(input.strSucSize, input.nSucSize,
+                          static_cast<NozzleType>(input.nSucNozzType),
+                          static_cast<LoadUnit>(input.nUnit), input.strAllowSuc);
     }
     if (checkCase.discharge.strSize) {
         input.strDisSize = *checkCase.discharge.strSize;
-        RefreshAllowables(input.strDisSize, input.nDisSize, input.nDisNozzType, input.nUnit,
-                          input.strAllowDis);
+        RefreshAllowables(input.strDisSize, input.nDisSize,
+                          static_cast<NozzleType>(input.nDisNozzType),
+                          static_cast<LoadUnit>(input.nUnit), input.strAllowDis);
     }
     ApplyOverrides(checkCase.suction, input.strAllowSuc);
     ApplyOverrides(checkCase.discharge, input.strAllowDis);
@@ -56,14 +58,14 @@ std::wstring LastPathComponent(const std::wstring& strPath) {
     return nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
-std::optional<int> PumpTypeFromName(std::string_view name) {
+std::optional<PumpType> PumpTypeFromName(std::string_view name) {
     if (name == "end-top") return EndTop;
     if (name == "top-top") return TopTop;
     if (name == "side-side") return SideSide;
     return std::nullopt;
 }
 
-std::optional<int> LoadUnitFromName(std::string_view name) {
+std::optional<LoadUnit> LoadUnitFromName(std::string_view name) {
     if (name == "kg") return UnitKg;
     if (name == "N") return UnitSI;
     if (name == "lb") return UnitUS;

@@ -34,8 +34,8 @@ NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase);
 std::wstring LastPathComponent(const std::wstring& strPath);
 
 // "end-top", "top-top", "side-side" and "kg", "N", "lb"; nullopt for any other text.
-std::optional<int> PumpTypeFromName(std::string_view name);
-std::optional<int> LoadUnitFromName(std::string_view name);
+std::optional<PumpType> PumpTypeFromName(std::string_view name);
+std::optional<LoadUnit> LoadUnitFromName(std::string_view name);
 
 // The error texts for a name that is none of those; `echo` shows the name as it was given.
 std::string UnknownPumpType(const std::string& echo);

@@ -51,8 +51,7 @@ void ChunkChecker::CheckWithReport(const BatchJob& job, NozzleCheckInput& input,
         m_rows.AddUnchecked(job.checkCase.strName, CaseStatus::Refused, toUtf8(outcome.strMessage));
         return;
     }
-    // The report came from the check run; the utilisations need the numbers behind it.
-    const NozzleCheckResult result = EvaluateNozzleLoads(input);
+    const NozzleCheckResult& result = outcome.result;
     if (result.nFail > 0) ++chunk.nFailed;
     m_rows.AddChecked(job.checkCase.strName, result, strPath,
                       result.nFail == 0 ? m_strPassed : m_strFailed);

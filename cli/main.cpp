@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
     }
 
     if (bAllowable) {
-        const int nNozzType = strNozzle == "end"   ? EndNozzle
-                              : strNozzle == "top" ? TopNozzle
-                                                   : SideNozzle;
-        return PrintAllowableLoads(nNozzType, nSize, *LoadUnitFromName(strUnit));
+        const NozzleType nozzType = strNozzle == "end"   ? EndNozzle
+                                    : strNozzle == "top" ? TopNozzle
+                                                         : SideNozzle;
+        return PrintAllowableLoads(nozzType, nSize, *LoadUnitFromName(strUnit));
     }
     if (!strBatchPath.empty()) {
         return RunBatch(BatchOptions{strBatchPath, strOutDir, strSummaryPath, nJobs});

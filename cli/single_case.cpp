@@ -56,5 +56,5 @@ int RunSingleCase(const std::string& strCasePath, const std::optional<std::strin
     }
     std::printf("%s\n%s\n", toUtf8(input.strResultLine).c_str(),
                 toUtf8(outcome.strMessage).c_str());
-    return outcome.strMessage == kMsgAllPassed ? kExitPassed : kExitFailed;
+    return outcome.result.nFail == 0 ? kExitPassed : kExitFailed;
 }

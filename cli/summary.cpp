@@ -3,34 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-const std::array<const char*, kCriterionCount> kCriterionNames = {
-    "FxSA", "FySA", "FzSA", "MxSA", "MySA", "MzSA", "FxDA", "FyDA", "FzDA",
-    "MxDA", "MyDA", "MzDA", "SumS", "SumD", "FrCA", "MyCA", "MrCA",
-};
-
-std::array<double, kCriterionCount> Utilisations(const NozzleCheckResult& result) {
-    std::array<double, kCriterionCount> dUtil{};
-    for (int i = 0; i < 6; ++i) {
-        dUtil[i] = result.dRatioS[i] / 2.0;
-        dUtil[6 + i] = result.dRatioD[i] / 2.0;
-    }
-    dUtil[12] = result.dSumS / 2.0;
-    dUtil[13] = result.dSumD / 2.0;
-    dUtil[14] = result.FrCA / result.dLimitFr;
-    dUtil[15] = std::fabs(result.MyCA) / result.dLimitMy;
-    dUtil[16] = result.MrCA / result.dLimitMr;
-    return dUtil;
-}
-
-int GoverningCriterion(const std::array<double, kCriterionCount>& dUtil) {
-    int nGoverning = 0;
-    for (int i = 1; i < kCriterionCount; ++i) {
-        if (std::isnan(dUtil[nGoverning])) break;
-        if (std::isnan(dUtil[i]) || dUtil[i] > dUtil[nGoverning]) nGoverning = i;
-    }
-    return nGoverning;
-}
-
 std::string CsvCell(std::string_view text) {
     std::string strCell;
     if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
@@ -68,9 +40,9 @@ const char* StatusName(CaseStatus status) {
 
 std::string SummaryRows::Header() {
     std::string strHeader = "case,status,fails,governing,utilisation";
-    for (const char* name : kCriterionNames) {
+    for (int i = 0; i < kCriterionCount; ++i) {
         strHeader += ',';
-        strHeader += name;
+        strHeader += CriterionName(i);
     }
     return strHeader + ",report,message\n";
 }
@@ -129,20 +101,20 @@ void AppendUtilisation(std::string& strOut, double dVal) {
 
 void SummaryRows::AddChecked(std::string_view strCase, const NozzleCheckResult& result,
                              std::string_view strReport, std::string_view strMessage) {
-    const auto dUtil = Utilisations(result);
-    const int nGoverning = GoverningCriterion(dUtil);
+    const CriteriaTable& criteria = result.criteria;
+    const Criterion& governing = criteria[static_cast<std::size_t>(GoverningCriterion(criteria))];
     Cell(strCase);
     m_text += ',';
     m_text += StatusName(result.nFail == 0 ? CaseStatus::Passed : CaseStatus::Failed);
     m_text += ',';
     m_text += std::to_string(result.nFail);
     m_text += ',';
-    m_text += kCriterionNames[nGoverning];
+    m_text += governing.szName;
     m_text += ',';
-    AppendUtilisation(m_text, dUtil[nGoverning]);
-    for (const double dVal : dUtil) {
+    AppendUtilisation(m_text, governing.dUtilisation);
+    for (const Criterion& c : criteria) {
         m_text += ',';
-        AppendUtilisation(m_text, dVal);
+        AppendUtilisation(m_text, c.dUtilisation);
     }
     m_text += ',';
     Cell(strReport);

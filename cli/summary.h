@@ -6,26 +6,15 @@
 #include <string_view>
 #include <utility>
 
+#include "criteria.h"
 #include "evaluation.h"
-
-inline constexpr int kCriterionCount = 17;
-
-// The 17 criteria in the order of the report: F.1.2-a suction Fx ... Mz and discharge Fx ... Mz,
-// F.1.2-b suction and discharge, F.1.2-c Fr, My, Mr. These are also the summary's column heads.
-extern const std::array<const char*, kCriterionCount> kCriterionNames;
-
-// Each criterion's value over its limit: ratio / 2.0, sum / 2.0, FrCA / dLimitFr,
-// |MyCA| / dLimitMy, MrCA / dLimitMr. Above 1 fails; exactly 1 passes F.1.2-a and -b but fails
-// F.1.2-c, whose comparison is strict. An allowable of 0 gives inf or nan.
-std::array<double, kCriterionCount> Utilisations(const NozzleCheckResult& result);
-
-// The criterion with the greatest utilisation, the first one on a tie; nan counts as greatest,
-// since such a criterion always fails.
-int GoverningCriterion(const std::array<double, kCriterionCount>& dUtil);
 
 enum class CaseStatus { Passed, Failed, Refused, Invalid };
 
-// Formats summary rows into a text of its own; a batch formats rows on several threads, each
+// Formats summary rows into a text of its own. The criterion columns are the utilisations of the
+// engine's criteria table, in its order and under its names (value over limit: above 1 fails;
+// exactly 1 passes F.1.2-a and -b but fails F.1.2-c; an allowable of 0 gives inf or nan).
+// a batch formats rows on several threads, each
 // into its own SummaryRows, and writes the texts in the order of the cases.
 class SummaryRows {
   public:

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "leading_int.h"
+#include "units.h"
 
 namespace {
 // Columns: nominal size 2, 3, 4, 6, 8, 10, 12, 14, 16 inch.
@@ -59,25 +60,25 @@ int columnOfSize(int nSize) {
 }
 }  // namespace
 
-bool GetNozzAllowLoads(int nNozzType, int nSize, int nUnit, int nF[3], int nM[3]) {
+bool GetNozzAllowLoads(NozzleType nozzType, int nSize, LoadUnit unit, int nF[3], int nM[3]) {
     const int nCol = columnOfSize(nSize);
     if (nCol < 0) return false;
     // Callers pass only the three nozzle types; anything else reads the side rows rather than
     // memory beyond the table.
-    const int nType = (nNozzType == EndNozzle || nNozzType == TopNozzle) ? nNozzType : SideNozzle;
+    const int nType = (nozzType == EndNozzle || nozzType == TopNozzle) ? nozzType : SideNozzle;
 
     for (int i = 0; i < 3; ++i) {
-        if (nUnit == UnitSI) {
+        if (unit == UnitSI) {
             nF[i] = nNozzAllowForces_SI[nType][i][nCol];
             nM[i] = nNozzAllowMoments_SI[i][nCol];
             continue;
         }
         nF[i] = nNozzAllowForces_US[nType][i][nCol];
         nM[i] = nNozzAllowMoments_US[i][nCol];
-        if (nUnit == UnitKg) {
+        if (unit == UnitKg) {
             // kg and kg-m are derived from lb and ft-lb at each look-up, rounded half up.
-            nF[i] = static_cast<int>(nF[i] * 0.45359 + 0.5);
-            nM[i] = static_cast<int>(nM[i] * 0.45359 * 12.0 * 0.0254 + 0.5);
+            nF[i] = static_cast<int>(nF[i] * kKgPerLb + 0.5);
+            nM[i] = static_cast<int>(nM[i] * kKgPerLb * kInchesPerFoot * kMetresPerInch + 0.5);
         }
     }
     return true;
@@ -93,14 +94,14 @@ std::wstring decimalText(int nVal) {
 }
 }  // namespace
 
-bool RefreshAllowables(std::wstring& strSize, int& nSize, int nNozzType, int nUnit,
+bool RefreshAllowables(std::wstring& strSize, int& nSize, NozzleType nozzType, LoadUnit unit,
                        LoadTexts& strAllow) {
     // An emptied size keeps its last values: deleting the text to retype it must not wipe the row.
     if (strSize.empty()) return false;
     nSize = leadingIntOrZero(strSize);
     int nF[3];
     int nM[3];
-    if (GetNozzAllowLoads(nNozzType, nSize, nUnit, nF, nM)) {
+    if (GetNozzAllowLoads(nozzType, nSize, unit, nF, nM)) {
         for (std::size_t i = 0; i < 3; ++i) {
             strAllow[i] = decimalText(nF[i]);
             strAllow[i + 3] = decimalText(nM[i]);

@@ -36,7 +36,7 @@ std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleChec
 NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) {
     const NozzleCheckResult result = EvaluateNozzleLoads(input);
     if (std::wstring strRefusal = RefusalBeforeOutput(input, result); !strRefusal.empty()) {
-        return {false, std::move(strRefusal)};
+        return {false, std::move(strRefusal), result};
     }
 
     if (!endsInTxt(input.strOutFileName)) {
@@ -44,13 +44,15 @@ NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) {
         input.strOutFile += L".txt";
     }
     // Shorter than "a.txt": no file was chosen.
-    if (input.strOutFileName.size() < 5) return {false, kMsgOutputFile};
+    if (input.strOutFileName.size() < 5) return {false, kMsgOutputFile, result};
 
-    // Nothing is reported as done unless the whole report reached the disk.
+    // Nothing is reported as done unless the whole report reached the disk. The old program
+    // reported success for a report it could not write; a report that cannot be written is
+    // refused instead (check_run_test pins it with a full disk and a missing folder).
     if (!WriteWholeFile(toUtf8(input.strOutFile), ComposeCheckReport(input, result))) {
-        return {false, kMsgOutputFile};
+        return {false, kMsgOutputFile, result};
     }
 
     input.strResultLine = ResultLinePrefix(result.nFail) + L"see File " + input.strOutFileName;
-    return {true, result.nFail == 0 ? kMsgAllPassed : kMsgFailed};
+    return {true, result.nFail == 0 ? kMsgAllPassed : kMsgFailed, result};
 }

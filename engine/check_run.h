@@ -19,6 +19,10 @@ inline constexpr const wchar_t* kMsgFailed = L"*** Failed ***\nCheck Result outp
 struct NozzleCheckOutcome {
     bool bCompleted = false;  // true: report written and strResultLine set; false: refused
     std::wstring strMessage;  // a refusal text or a closing text
+    // The evaluation of the run, so that no caller evaluates the case again or tells a pass from
+    // a fail by its message. Filled on every outcome; of a refused run it is what the report
+    // would have said.
+    NozzleCheckResult result;
 };
 
 // The refusal text of the tests that come before the output file (nozzle position, nozzle size,

@@ -5,15 +5,13 @@
 #include <cstdint>
 
 #include "leading_int.h"
+#include "units.h"
 
 // The loads are 32-bit integers. Sums of squares, combined forces, moment sums and lever-arm terms
 // are formed in wider types so that no input can overflow; wherever the 32-bit arithmetic of the
 // check fits, the results are the same to the last bit.
 
 namespace {
-constexpr double kMmToM = 0.001;      // lever arms in kg x mm or N x mm to kg-m or N-m
-constexpr double kMmPerFoot = 304.8;  // lever arms in lb x mm to ft-lb
-
 // The resultant of three components, rounded half up to an integer; clamped to the 32-bit range
 // for components whose squares leave it.
 int roundedResultant(int a, int b, int c) {
@@ -51,18 +49,18 @@ LoadVector appliedVector(const Loads& loads) {
     return v;
 }
 
-// F.1.2-a for one nozzle: each component against twice its allowable; returns the failures.
-int checkComponents(const LoadVector& applied, const LoadVector& allowable,
-                    std::array<double, 6>& dRatio, std::array<bool, 6>& bPass) {
-    constexpr int kIndex[6] = {0, 1, 2, 4, 5, 6};
-    int nFail = 0;
-    for (int i = 0; i < 6; ++i) {
-        const int k = kIndex[i];
+// F.1.2-a for one nozzle: each component against twice its allowable, into the table from
+// `nFirst` on and into the report's ratio and verdict arrays.
+void checkComponents(const LoadVector& applied, const LoadVector& allowable, int nFirst,
+                     CriteriaTable& criteria, std::array<double, 6>& dRatio,
+                     std::array<bool, 6>& bPass) {
+    for (std::size_t i = 0; i < kComponentIndex.size(); ++i) {
+        const auto k = static_cast<std::size_t>(kComponentIndex[i]);
         dRatio[i] = std::fabs(static_cast<double>(applied[k]) / static_cast<double>(allowable[k]));
-        bPass[i] = dRatio[i] <= 2.0;  // an infinite or undefined ratio fails
-        if (!bPass[i]) ++nFail;
+        const Criterion& c = criteria[static_cast<std::size_t>(nFirst) + i] =
+            MakeCriterion(nFirst + static_cast<int>(i), dRatio[i], kRatioAndSumLimit);
+        bPass[i] = c.bPassed;
     }
-    return nFail;
 }
 
 // F.1.2-b for one nozzle: the force and moment resultants together.
@@ -80,8 +78,6 @@ double sumAsDouble(int a, int b) {
 }
 }  // namespace
 
-bool UsesFootPoundMoments(int nUnit) { return nUnit != UnitKg && nUnit != UnitSI; }
-
 NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     NozzleCheckResult r;
     r.nFnMsT4 = allowableVector(input.strAllowSuc);
@@ -93,14 +89,16 @@ NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     const LoadVector& sA = r.nFnMsA;
     const LoadVector& dA = r.nFnMdA;
 
-    int nFail = checkComponents(sA, sT4, r.dRatioS, r.bPassS);
-    nFail += checkComponents(dA, dT4, r.dRatioD, r.bPassD);
+    CriteriaTable& crit = r.criteria;
+    checkComponents(sA, sT4, kCritSuctionComponents, crit, r.dRatioS, r.bPassS);
+    checkComponents(dA, dT4, kCritDischargeComponents, crit, r.dRatioD, r.bPassD);
 
     r.dSumS = resultantSum(sA, sT4);
-    r.bPassSumS = r.dSumS <= 2.0;
+    crit[kCritSumS] = MakeCriterion(kCritSumS, r.dSumS, kRatioAndSumLimit);
+    r.bPassSumS = crit[kCritSumS].bPassed;
     r.dSumD = resultantSum(dA, dT4);
-    r.bPassSumD = r.dSumD <= 2.0;
-    nFail += !r.bPassSumS + !r.bPassSumD;
+    crit[kCritSumD] = MakeCriterion(kCritSumD, r.dSumD, kRatioAndSumLimit);
+    r.bPassSumD = crit[kCritSumD].bPassed;
 
     // F.1.2-c: both nozzles carried to the pump centre.
     r.FxCA = static_cast<std::int64_t>(sA[0]) + dA[0];
@@ -122,12 +120,11 @@ NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     const double Lz =
         product(sA[0], yS) + product(dA[0], yD) - product(sA[1], xS) - product(dA[1], xD);
 
-    // The coordinates are mm in every unit system: with ft-lb moments the lever arms go to feet,
-    // otherwise to metres (a multiplication by 0.001, which reports have always used).
-    const bool bFootPound = UsesFootPoundMoments(input.nUnit);
-    const auto toMoment = [bFootPound](double dLever) {
-        return bFootPound ? dLever / kMmPerFoot : dLever * kMmToM;
-    };
+    // The coordinates are mm in every unit system. With ft-lb moments the lever arms go to feet,
+    // where the old program took them to metres whatever the unit and so overstated lb moments
+    // 3.28 times (evaluation_test.lever_arms_move_the_loads_to_the_pump_centre pins it).
+    const auto unit = static_cast<LoadUnit>(input.nUnit);
+    const auto toMoment = [unit](double dLever) { return LeverArmToMoment(dLever, unit); };
     r.MxCA = sumAsDouble(sA[4], dA[4]) - toMoment(Lx);
     r.MyCA = sumAsDouble(sA[5], dA[5]) + toMoment(Ly);
     r.MzCA = sumAsDouble(sA[6], dA[6]) - toMoment(Lz);
@@ -137,11 +134,13 @@ NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     r.dLimitMy = std::fabs(2.0 * sumAsDouble(sT4[5], dT4[5]));
     r.dLimitMr = 1.5 * sumAsDouble(sT4[7], dT4[7]);
     // Strict: a combined load equal to its limit fails.
-    r.chFr = r.dLimitFr > r.FrCA ? '<' : '>';
-    r.chMy = r.dLimitMy > std::fabs(r.MyCA) ? '<' : '>';
-    r.chMr = r.dLimitMr > r.MrCA ? '<' : '>';
-    nFail += (r.chFr == '>') + (r.chMy == '>') + (r.chMr == '>');
+    crit[kCritFrCA] = MakeCriterion(kCritFrCA, r.FrCA, r.dLimitFr);
+    crit[kCritMyCA] = MakeCriterion(kCritMyCA, std::fabs(r.MyCA), r.dLimitMy);
+    crit[kCritMrCA] = MakeCriterion(kCritMrCA, r.MrCA, r.dLimitMr);
+    r.chFr = crit[kCritFrCA].bPassed ? '<' : '>';
+    r.chMy = crit[kCritMyCA].bPassed ? '<' : '>';
+    r.chMr = crit[kCritMrCA].bPassed ? '<' : '>';
 
-    r.nFail = nFail;
+    r.nFail = CountFailed(crit);
     return r;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "criteria.h"
 #include "nozzle_check_input.h"
 
 // Fx, Fy, Fz, Fr, Mx, My, Mz, Mr; Fr and Mr are the resultants rounded to the nearest integer.
@@ -14,12 +15,14 @@ struct NozzleCheckResult {
     LoadVector nFnMdT4{};  // discharge allowable
     LoadVector nFnMsA{};   // suction applied
     LoadVector nFnMdA{};   // discharge applied
-    // F.1.2-a: |applied / allowable| per component, order Fx, Fy, Fz, Mx, My, Mz; passes up to 2.0.
+    // F.1.2-a: |applied / allowable| per component, order Fx, Fy, Fz, Mx, My, Mz; passes up to 2.0
+    // (kRatioAndSumLimit).
     std::array<double, 6> dRatioS{};
     std::array<bool, 6> bPassS{};
     std::array<double, 6> dRatioD{};
     std::array<bool, 6> bPassD{};
-    // F.1.2-b: FrA / 1.5 / FrT4 + MrA / 1.5 / MrT4 per nozzle; passes up to 2.0.
+    // F.1.2-b: FrA / 1.5 / FrT4 + MrA / 1.5 / MrT4 per nozzle; passes up to 2.0
+    // (kRatioAndSumLimit).
     double dSumS = 0;
     bool bPassSumS = false;
     double dSumD = 0;
@@ -40,11 +43,10 @@ struct NozzleCheckResult {
     char chFr = '>';  // '<' passed, '>' failed (a value equal to its limit fails)
     char chMy = '>';
     char chMr = '>';
+    // The seventeen criteria with their values, limits and verdicts: the one place that decides
+    // them. The ratios, sums and verdicts above are copies of it in the report's own names.
+    CriteriaTable criteria{};
     int nFail = 0;  // failed criteria of the 17
 };
 
 NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input);
-
-// The lever-arm terms are lb x mm in lb and ft-lb; this turns them into the moment unit
-// (mm to ft there, mm to m for kg-m and N-m).
-bool UsesFootPoundMoments(int nUnit);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "number_format.h"
+#include "units.h"
 
 namespace {
 // Every line ends in CR LF on every platform: the report has always been a Windows text file,
@@ -74,15 +75,13 @@ const char* const szEqD[6] = {"FxDA/FxDT4", "FyDA/FyDT4", "FzDA/FzDT4",
                               "MxDA/MxDT4", "MyDA/MyDT4", "MzDA/MzDT4"};
 
 void componentChecks(ReportText& out, const char* const szEq[6], const LoadVector& applied,
-                     const LoadVector& allowable, const std::array<double, 6>& dRatio,
-                     const std::array<bool, 6>& bPass) {
-    constexpr int kIndex[6] = {0, 1, 2, 4, 5, 6};
-    for (int i = 0; i < 6; ++i) {
-        const int k = kIndex[i];
+                     const LoadVector& allowable, const Criterion* criteria) {
+    for (std::size_t i = 0; i < kComponentIndex.size(); ++i) {
+        const auto k = static_cast<std::size_t>(kComponentIndex[i]);
         out.line("   |", szEq[i], "| = |", padLeft(dec(applied[k]), 6), "/",
                  padRight(dec(allowable[k]), 6),
-                 "| = ", padLeft(formatFixedLegacy(dRatio[i], 2), 5),
-                 bPass[i] ? " < 2.0  . . . Passed" : " > 2.0  . . . Fail");
+                 "| = ", padLeft(formatFixedLegacy(criteria[i].dValue, 2), 5),
+                 criteria[i].bPassed ? " < 2.0  . . . Passed" : " > 2.0  . . . Fail");
     }
 }
 
@@ -93,14 +92,15 @@ void resultantSumLine(ReportText& out, const LoadVector& applied, const LoadVect
              padLeft(formatFixedLegacy(dSum, 2), 5), szVerdict);
 }
 
-void combinedCheckLines(ReportText& out, const char* szHead, const char* szTail, double dValue,
-                        char ch, const char* szFactor, int nSuc, int nDis, double dLimit) {
-    const char szCh[2] = {ch, '\0'};
+// Section c) shows MyCA with its sign; the criterion, and so this line, compares its magnitude.
+void combinedCheckLines(ReportText& out, const char* szHead, const char* szTail, const Criterion& c,
+                        const char* szFactor, int nSuc, int nDis) {
+    const char szCh[2] = {c.bPassed ? '<' : '>', '\0'};
     out.line(szHead, szCh, szTail);
-    out.line("      = ", padRight(formatFixedLegacy(dValue, 1), 7), " ", szCh, " ", szFactor,
+    out.line("      = ", padRight(formatFixedLegacy(c.dValue, 1), 7), " ", szCh, " ", szFactor,
              " x (", padLeft(dec(nSuc), 6), " + ", padRight(dec(nDis), 6),
-             ") = ", padRight(formatFixedLegacy(dLimit, 1), 7),
-             ch == '<' ? "  . . . Passed" : "  . . . Fail");
+             ") = ", padRight(formatFixedLegacy(c.dLimit, 1), 7),
+             c.bPassed ? "  . . . Passed" : "  . . . Fail");
 }
 
 // Forces carried to the pump centre: "FxCA = FxSA + FxDA = 1200 + -700 = 500 N".
@@ -115,7 +115,7 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
     const char* szForce = units.szForce;
     const char* szMoment = units.szMoment;
     // Lever arms are mm: /1000 to metres for kg-m and N-m, /304.8 to feet for ft-lb.
-    const char* szLever = UsesFootPoundMoments(in.nUnit) ? "]/304.8" : "]/1000";
+    const std::string strLever = "]/" + LeverArmDivisorText(static_cast<LoadUnit>(in.nUnit));
     ReportText out;
 
     out.line("1. Given Pump Configuration and Nozzle Allowable Data");
@@ -155,18 +155,20 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
 
     out.line("3. Nozzle Load Check by API STD 610 (10th Edition 2004)");
     out.line("a) Checking Suction and Discharge Nozzle by Para. F.1.2-a:");
-    componentChecks(out, szEqS, r.nFnMsA, r.nFnMsT4, r.dRatioS, r.bPassS);
-    componentChecks(out, szEqD, r.nFnMdA, r.nFnMdT4, r.dRatioD, r.bPassD);
+    componentChecks(out, szEqS, r.nFnMsA, r.nFnMsT4, &r.criteria[kCritSuctionComponents]);
+    componentChecks(out, szEqD, r.nFnMdA, r.nFnMdT4, &r.criteria[kCritDischargeComponents]);
 
     out.blank();
     out.line("b) Checking Suction and Discharge Nozzle by Para. F.1.2-b:");
     out.line("   FrSA / (1.5 x FrST4) + MrSA / (1.5 x MrST4) <= 2");
-    resultantSumLine(out, r.nFnMsA, r.nFnMsT4, r.dSumS,
-                     r.bPassSumS ? " < 2   . . . Passed" : " > 2   . . . Fail");
+    const Criterion& sumS = r.criteria[kCritSumS];
+    resultantSumLine(out, r.nFnMsA, r.nFnMsT4, sumS.dValue,
+                     sumS.bPassed ? " < 2   . . . Passed" : " > 2   . . . Fail");
     out.line("   FrDA / (1.5 x FrDT4) + MrDA / (1.5 x MrDT4) <= 2");
     // The discharge fail text has always read "> 2.0" where the suction one reads "> 2".
-    resultantSumLine(out, r.nFnMdA, r.nFnMdT4, r.dSumD,
-                     r.bPassSumD ? " < 2   . . . Passed" : " > 2.0   . . . Fail");
+    const Criterion& sumD = r.criteria[kCritSumD];
+    resultantSumLine(out, r.nFnMdA, r.nFnMdT4, sumD.dValue,
+                     sumD.bPassed ? " < 2   . . . Passed" : " > 2.0   . . . Fail");
 
     out.blank();
     out.line("c) Applied Forces and Moments Combined to the Pump Center Pt are as follows:");
@@ -174,33 +176,26 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
     combinedForceLine(out, "   FyCA = FySA + FyDA = ", r.nFnMsA[1], r.nFnMdA[1], r.FyCA, szForce);
     combinedForceLine(out, "   FzCA = FzSA + FzDA = ", r.nFnMsA[2], r.nFnMdA[2], r.FzCA, szForce);
     out.line("   FrCA = (FxCA^2 + FyCA^2 + FzCA^2)^0.5 = ", oneDecimal(r.FrCA), " ", szForce);
-    out.line("   MxCA = MxSA + MxDA - [(FySA)(zS)+(FyDA)(zD)-(FzSA)(yS)-(FzDA)(yD)", szLever);
+    out.line("   MxCA = MxSA + MxDA - [(FySA)(zS)+(FyDA)(zD)-(FzSA)(yS)-(FzDA)(yD)", strLever);
     out.line("        = ", oneDecimal(r.MxCA), " ", szMoment);
-    out.line("   MyCA = MySA + MyDA + [(FxSA)(zS)+(FxDA)(zD)-(FzSA)(xS)-(FzDA)(xD)", szLever);
+    out.line("   MyCA = MySA + MyDA + [(FxSA)(zS)+(FxDA)(zD)-(FzSA)(xS)-(FzDA)(xD)", strLever);
     out.line("        = ", oneDecimal(r.MyCA), " ", szMoment);
-    out.line("   MzCA = MzSA + MzDA - [(FxSA)(yS)+(FxDA)(yD)-(FySA)(xS)-(FyDA)(xD)", szLever);
+    out.line("   MzCA = MzSA + MzDA - [(FxSA)(yS)+(FxDA)(yD)-(FySA)(xS)-(FyDA)(xD)", strLever);
     out.line("        = ", oneDecimal(r.MzCA), " ", szMoment);
     out.line("   MrCA = (MxCA^2 + MyCA^2 + MzCA^2)^0.5 = ", oneDecimal(r.MrCA), " ", szMoment);
 
     out.blank();
     out.line("d) Checking Combined Force/Moment by Para. F.1.2-c:");
-    combinedCheckLines(out, "   FrCA ", " 1.5(FrST4+FrDT4)", r.FrCA, r.chFr, "1.5", r.nFnMsT4[3],
-                       r.nFnMdT4[3], r.dLimitFr);
-    // Section c) shows MyCA with its sign; the criterion compares its magnitude.
-    combinedCheckLines(out, "   | MyCA | ", " 2.0(MyST4+MyDT4)", std::fabs(r.MyCA), r.chMy, "2.0",
-                       r.nFnMsT4[5], r.nFnMdT4[5], r.dLimitMy);
-    combinedCheckLines(out, "   MrCA ", " 1.5(MrST4+MrDT4)", r.MrCA, r.chMr, "1.5", r.nFnMsT4[7],
-                       r.nFnMdT4[7], r.dLimitMr);
+    combinedCheckLines(out, "   FrCA ", " 1.5(FrST4+FrDT4)", r.criteria[kCritFrCA], "1.5",
+                       r.nFnMsT4[3], r.nFnMdT4[3]);
+    combinedCheckLines(out, "   | MyCA | ", " 2.0(MyST4+MyDT4)", r.criteria[kCritMyCA], "2.0",
+                       r.nFnMsT4[5], r.nFnMdT4[5]);
+    combinedCheckLines(out, "   MrCA ", " 1.5(MrST4+MrDT4)", r.criteria[kCritMrCA], "1.5",
+                       r.nFnMsT4[7], r.nFnMdT4[7]);
 
     if (r.nFail == 0) {
         out.blank();
         out.line("As shown above, the Nozzle Loads are satisfied on API STD 610 Requirements.");
     }
     return out.take();
-}
-
-void WriteCheckReport(std::ostream& out, const NozzleCheckInput& input,
-                      const NozzleCheckResult& result) {
-    const std::string text = ComposeCheckReport(input, result);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

@@ -10,7 +10,10 @@ void CQuenmarDlg::RefreshNozzle(std::wstring& strSize, int& nSize, int nNozzType
     // A refused integer field stops the read; the refresh goes on with the members as they stand.
     UpdateData(true);
     // An empty size text leaves the form as it is, unwritten.
-    if (!RefreshAllowables(strSize, nSize, nNozzType, nUnit, strAllow)) return;
+    if (!RefreshAllowables(strSize, nSize, static_cast<NozzleType>(nNozzType),
+                           static_cast<LoadUnit>(nUnit), strAllow)) {
+        return;
+    }
     // Notifications are off while the form is written: emptying the size starts no refresh.
     UpdateData(false);
 }

@@ -33,32 +33,6 @@ TEST(summary_test, cells_are_quoted_and_kept_from_running_as_formulas) {
     for (const Row& row : rows) EXPECT_EQ(CsvCell(row.strText), row.strCell) << row.strText;
 }
 
-TEST(summary_test, utilisations_of_the_n_example) {
-    const NozzleCheckResult result = EvaluateNozzleLoads(NExampleInput());
-    const auto dUtil = Utilisations(result);
-    EXPECT_DOUBLE_EQ(dUtil[0], 1200.0 / 3110.0 / 2.0);
-    EXPECT_DOUBLE_EQ(dUtil[4], 600.0 / 1180.0 / 2.0);  // by magnitude
-    EXPECT_DOUBLE_EQ(dUtil[8], 3600.0 / 1780.0 / 2.0);
-    EXPECT_DOUBLE_EQ(dUtil[12], result.dSumS / 2.0);
-    EXPECT_DOUBLE_EQ(dUtil[14], result.FrCA / result.dLimitFr);
-    EXPECT_DOUBLE_EQ(dUtil[15], std::fabs(result.MyCA) / result.dLimitMy);
-    EXPECT_DOUBLE_EQ(dUtil[16], result.MrCA / result.dLimitMr);
-    EXPECT_STREQ(kCriterionNames[GoverningCriterion(dUtil)], "FzDA");
-}
-
-TEST(summary_test, governing_criterion_takes_the_first_of_equals_and_nan_first) {
-    std::array<double, kCriterionCount> dUtil{};
-    dUtil[3] = 0.9;
-    dUtil[7] = 0.9;
-    EXPECT_EQ(GoverningCriterion(dUtil), 3);
-    dUtil[9] = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(GoverningCriterion(dUtil), 9);
-    dUtil[11] = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(GoverningCriterion(dUtil), 11);
-    dUtil[0] = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(GoverningCriterion(dUtil), 0);
-}
-
 }  // namespace
 
 namespace {

@@ -15,8 +15,10 @@ struct Loads6 {
 };
 
 Loads6 lookUp(int nType, int nSize, int nUnit) {
+    // The tables of cases hold plain integers, as the record stores them.
     Loads6 out{{-1, -1, -1}, {-1, -1, -1}};
-    EXPECT_TRUE(GetNozzAllowLoads(nType, nSize, nUnit, out.nF.data(), out.nM.data()))
+    EXPECT_TRUE(GetNozzAllowLoads(static_cast<NozzleType>(nType), nSize,
+                                  static_cast<LoadUnit>(nUnit), out.nF.data(), out.nM.data()))
         << "size " << nSize;
     return out;
 }
@@ -53,7 +55,7 @@ TEST(allowable_loads_test, sizes_map_to_columns_and_odd_sizes_have_none) {
                           {4, 4},  {5, 0},   {7, 0},   {9, 0},   {11, 0},      {13, 0},
                           {15, 0}, {16, 16}, {17, 16}, {20, 16}, {INT_MAX, 16}};
     for (const auto& c : cases) {
-        for (int nUnit : {UnitKg, UnitSI, UnitUS}) {
+        for (LoadUnit nUnit : {UnitKg, UnitSI, UnitUS}) {
             int nF[3] = {-1, -1, -1};
             int nM[3] = {-1, -1, -1};
             const bool bFound = GetNozzAllowLoads(EndNozzle, c.nSize, nUnit, nF, nM);

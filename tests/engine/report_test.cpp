@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "evaluation.h"
@@ -28,13 +27,6 @@ bool contains(const std::string& text, const std::string& part) {
 
 TEST(report_test, example_report_matches_byte_for_byte) {
     EXPECT_EQ(reportOf(endTopNewtonInput()), readFixture("end-top-n-one-fail.txt"));
-}
-
-TEST(report_test, writes_the_same_bytes_to_a_stream) {
-    const NozzleCheckInput in = endTopNewtonInput();
-    std::ostringstream out(std::ios::binary);
-    WriteCheckReport(out, in, EvaluateNozzleLoads(in));
-    EXPECT_EQ(out.str(), reportOf(in));
 }
 
 TEST(report_test, passed_report_ends_in_the_closing_sentence_after_an_empty_line) {

@@ -1,0 +1,55 @@
+#pragma once
+// The seventeen criteria of API STD 610 paragraph F.1.2 as one table: what the report's verdicts,
+// the fail count, the summary's utilisations and its governing criterion all read.
+
+#include <array>
+
+inline constexpr int kCriterionCount = 17;
+
+// Positions in the table, in the report's order: F.1.2-a suction Fx ... Mz, discharge Fx ... Mz,
+// F.1.2-b suction and discharge, F.1.2-c Fr, My, Mr.
+enum CriterionIndex : int {
+    kCritSuctionComponents = 0,    // 6 criteria: FxSA ... MzSA
+    kCritDischargeComponents = 6,  // 6 criteria: FxDA ... MzDA
+    kCritSumS = 12,
+    kCritSumD = 13,
+    kCritFrCA = 14,
+    kCritMyCA = 15,
+    kCritMrCA = 16,
+};
+
+// Where Fx, Fy, Fz, Mx, My, Mz stand in an eight-element load vector (Fr and Mr at 3 and 7 are
+// never tested one by one).
+inline constexpr std::array<int, 6> kComponentIndex = {0, 1, 2, 4, 5, 6};
+
+// F.1.2-a and -b: a component ratio, and a nozzle's resultant sum, may reach 2 and still pass.
+inline constexpr double kRatioAndSumLimit = 2.0;
+
+enum class CriterionRule {
+    AtMostLimit,  // F.1.2-a and -b: a value equal to its limit passes
+    BelowLimit,   // F.1.2-c: strict, a value equal to its limit fails
+};
+
+struct Criterion {
+    const char* szName = "";  // as the summary's column heads print it: FxSA ... MrCA
+    char chParagraph = 'a';   // F.1.2 paragraph: 'a', 'b' or 'c'
+    CriterionRule rule = CriterionRule::AtMostLimit;
+    double dValue = 0;        // |applied / allowable|, the resultant sum, FrCA, |MyCA| or MrCA
+    double dLimit = 0;        // kRatioAndSumLimit for a and b; the combined limit for c
+    bool bPassed = false;     // an infinite or undefined value always fails
+    double dUtilisation = 0;  // dValue / dLimit; inf or nan when an allowable is 0
+};
+
+using CriteriaTable = std::array<Criterion, kCriterionCount>;
+
+// The criterion at `nIndex` of the table for a value and its limit, with its verdict.
+Criterion MakeCriterion(int nIndex, double dValue, double dLimit);
+
+// The name of the criterion at `nIndex`, as the summary prints it.
+const char* CriterionName(int nIndex);
+
+int CountFailed(const CriteriaTable& criteria);
+
+// The criterion with the greatest utilisation, the first one on a tie; nan counts as greatest,
+// since such a criterion always fails.
+int GoverningCriterion(const CriteriaTable& criteria);

@@ -1,0 +1,28 @@
+#pragma once
+// The conversions between the unit systems of a check, each named once.
+
+#include <string>
+
+#include "nozzle_check_input.h"
+
+// kg and kg-m are derived from Table 4's lb and ft-lb values at each look-up.
+inline constexpr double kKgPerLb = 0.45359;
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kMetresPerInch = 0.0254;
+
+// Lever arms are mm x force. With ft-lb moments they are divided by kMmPerFoot; with kg-m and
+// N-m they are multiplied by kMetresPerMm, as the reports have always computed them (a division
+// by 1000 differs in the last bit for some values, and with it a printed digit).
+inline constexpr double kMmPerFoot = 304.8;
+inline constexpr double kMmPerMetre = 1000.0;
+inline constexpr double kMetresPerMm = 0.001;
+
+// True for lb and ft-lb, and for any unit value other than kg and N, which print the lb words.
+bool UsesFootPoundMoments(LoadUnit unit);
+
+// A lever-arm term in the moment unit of `unit`.
+double LeverArmToMoment(double dLeverMmForce, LoadUnit unit);
+
+// The divisor the report prints after a lever-arm sum: "304.8" or "1000", written from the same
+// constants that LeverArmToMoment uses.
+std::string LeverArmDivisorText(LoadUnit unit);
