@@ -72,11 +72,12 @@ TEST(report_test, unit_and_nozzle_words) {
         const char* szMoment;
         const char* szSuction;
         const char* szDischarge;
+        const char* szMyCA;  // the lever arms go to metres for kg-m and N-m, to feet for ft-lb
     };
     const Case cases[] = {
-        {UnitKg, EndTop, "kg", "kg-m", "End", "Top"},
-        {UnitSI, TopTop, "N", "N-m", "Top", "Top"},
-        {UnitUS, SideSide, "lb", "ft-lb", "Side", "Side"},
+        {UnitKg, EndTop, "kg", "kg-m", "End", "Top", "-66.5"},
+        {UnitSI, TopTop, "N", "N-m", "Top", "Top", "-66.5"},
+        {UnitUS, SideSide, "lb", "ft-lb", "Side", "Side", "238.0"},
     };
     for (const auto& c : cases) {
         NozzleCheckInput in = endTopNewtonInput();
@@ -95,7 +96,7 @@ TEST(report_test, unit_and_nozzle_words) {
         EXPECT_TRUE(contains(text, "MrDA = 1106 " + m + "\r\n"));
         EXPECT_TRUE(contains(text, " = 4550 " + f + "\r\n"));
         EXPECT_TRUE(contains(text, "^0.5 = 4587.2 " + f + "\r\n"));
-        EXPECT_TRUE(contains(text, "        = -66.5 " + m + "\r\n") || c.nUnit == UnitUS);
+        EXPECT_TRUE(contains(text, "        = " + std::string(c.szMyCA) + " " + m + "\r\n"));
     }
 }
 
