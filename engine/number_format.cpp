@@ -87,6 +87,8 @@ bool significantDigits(double dMagnitude, Digits& d) {
 std::string formatFixedLegacy(double dVal, int decimals) {
     if (std::isnan(dVal)) return "nan";
     if (std::isinf(dVal)) return dVal < 0 ? "-inf" : "inf";
+    // The digit buffer holds the 309 integer digits of the largest double and this many more.
+    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
 
     Digits d;
     if (!significantDigits(std::fabs(dVal), d))

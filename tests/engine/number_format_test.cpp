@@ -48,3 +48,13 @@ TEST(number_format_test, pads_to_a_field_without_cutting_longer_texts) {
     EXPECT_EQ(padLeft("-2147483648", 6), "-2147483648");
     EXPECT_EQ(padRight("inf", 7), "inf    ");
 }
+
+TEST(number_format_test, decimals_beyond_the_bounds_take_the_nearer_bound) {
+    // 1500 decimals once ran past the digit buffer; a negative count would have run before it.
+    EXPECT_EQ(formatFixedLegacy(1.5, 1500), formatFixedLegacy(1.5, kMaxFixedDecimals));
+    EXPECT_EQ(formatFixedLegacy(1.7976931348623157e308, 1500).size(), 309u + 1 + kMaxFixedDecimals);
+    EXPECT_EQ(formatFixedLegacy(2.5, -7), "3");
+    // 0.1000000000000000055511...: 17 significant digits, then zeros.
+    EXPECT_EQ(formatFixedLegacy(0.1, kMaxFixedDecimals),
+              "0.1" + std::string(15, '0') + "1" + std::string(kMaxFixedDecimals - 17, '0'));
+}
