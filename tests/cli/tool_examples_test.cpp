@@ -4,8 +4,6 @@
 
 #include <map>
 
-#include "case_json.h"
-#include "check_case.h"
 #include "evaluation.h"
 #include "n_example.h"
 #include "report.h"
@@ -16,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kExamples = QUENMAR_EXAMPLES_DIR;
+const fs::path kGoldenReports = fs::path(QUENMAR_FIXTURES_DIR) / "reports";
 
 // Exit codes the examples are meant to show; an example missing here fails the test, so that
 // a new example is looked at once.
@@ -42,12 +41,11 @@ TEST(examples_test, every_example_runs_with_its_exit_code) {
             const ToolRun run = RunTool({path.string()}, dir.path());
             EXPECT_EQ(run.nExit, kExpectedExit.at(strName)) << run.strErr;
             EXPECT_EQ(run.strErr, "");
-            // The report is the engine's for the record the case file describes.
-            CheckCase checkCase;
-            ASSERT_FALSE(ParseCaseJson(ReadFile(path), CaseJsonUse::SingleCase, checkCase));
-            const NozzleCheckInput input = ToNozzleCheckInput(checkCase);
-            const fs::path report = dir / (path.stem().string() + ".txt");
-            EXPECT_EQ(ReadFile(report), ComposeCheckReport(input, EvaluateNozzleLoads(input)));
+            // Each example's report is kept byte for byte, checked once by hand.
+            const std::string strReport = path.stem().string() + ".txt";
+            const fs::path golden = kGoldenReports / strReport;
+            ASSERT_TRUE(fs::exists(golden)) << "add the golden report " << golden;
+            EXPECT_EQ(ReadFile(dir / strReport), ReadFile(golden));
         } else {
             const ToolRun run =
                 RunTool({"--batch", path.string(), "--out-dir", "reports"}, dir.path());
@@ -63,13 +61,33 @@ TEST(examples_test, every_example_runs_with_its_exit_code) {
     EXPECT_EQ(nRun, kExpectedExit.size());
 }
 
-TEST(examples_test, n_example_file_is_the_report_example) {
+TEST(examples_test, n_example_file_is_the_report_example_record) {
     TempDir dir;
     const ToolRun run = RunTool({(kExamples / "end-top-n.json").string()}, dir.path());
     ASSERT_EQ(run.nExit, 1);
+    EXPECT_EQ(ReadFile(dir / "end-top-n.txt"), ReadFile(kGoldenReports / "end-top-n.txt"));
     const NozzleCheckInput input = NExampleInput();
     EXPECT_EQ(ReadFile(dir / "end-top-n.txt"),
               ComposeCheckReport(input, EvaluateNozzleLoads(input)));
+}
+
+// The README shows the report of the worked example in full; it must be that report.
+TEST(examples_test, readme_worked_example_is_the_golden_report) {
+    const std::string strReadme = ReadFile(fs::path(QUENMAR_SOURCE_DIR) / "README.md");
+    const std::size_t nSection = strReadme.find("## A worked example");
+    ASSERT_NE(nSection, std::string::npos);
+    const std::string strFence = "```text\n";
+    const std::size_t nStart = strReadme.find(strFence, nSection);
+    ASSERT_NE(nStart, std::string::npos);
+    const std::size_t nEnd = strReadme.find("```", nStart + strFence.size());
+    ASSERT_NE(nEnd, std::string::npos);
+    std::string strShown;
+    for (const char ch :
+         strReadme.substr(nStart + strFence.size(), nEnd - nStart - strFence.size())) {
+        if (ch == '\n') strShown += '\r';
+        strShown += ch;
+    }
+    EXPECT_EQ(strShown, ReadFile(kGoldenReports / "end-top-n.txt"));
 }
 
 }  // namespace

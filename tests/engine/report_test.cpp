@@ -26,7 +26,7 @@ bool contains(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST(report_test, example_report_matches_byte_for_byte) {
-    EXPECT_EQ(reportOf(endTopNewtonInput()), readFixture("end-top-n-one-fail.txt"));
+    EXPECT_EQ(reportOf(endTopNewtonInput()), readFixture("reports/end-top-n.txt"));
 }
 
 TEST(report_test, passed_report_ends_in_the_closing_sentence_after_an_empty_line) {
