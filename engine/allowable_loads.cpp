@@ -114,3 +114,10 @@ bool RefreshAllowables(std::wstring& strSize, int& nSize, NozzleType nozzType, L
     }
     return true;
 }
+
+void ApplyAllowableFactor(double dFactor, LoadTexts& strAllow) {
+    for (std::wstring& str : strAllow) {
+        if (str.empty()) continue;
+        str = decimalText(static_cast<int>(leadingIntOrZero(str) * dFactor + 0.5));
+    }
+}

@@ -14,5 +14,10 @@ bool GetNozzAllowLoads(NozzleType nozzType, int nSize, LoadUnit unit, int nF[3],
 // an empty size text changes nothing and returns false. Otherwise nSize becomes the text's leading
 // integer and the texts the Table 4 values ("%d"); a size without a column empties the size text
 // and the six texts and sets nSize to 0. Returns true when anything was refreshed.
+// A contract's multiple of Table 4: each of the six texts that the refresh filled becomes "%d" of
+// the truncation of (value x dFactor + 0.5), the rounding of the kg conversion. Empty texts (a
+// nozzle the refresh did not fill) stay empty. dFactor is finite, from 0.1 to 10.
+void ApplyAllowableFactor(double dFactor, LoadTexts& strAllow);
+
 bool RefreshAllowables(std::wstring& strSize, int& nSize, NozzleType nozzType, LoadUnit unit,
                        LoadTexts& strAllow);

@@ -36,6 +36,13 @@ int CountFailed(const CriteriaTable& criteria) {
     return nFail;
 }
 
+bool WithinTable4(const CriteriaTable& criteria) {
+    for (int i = kCritSuctionComponents; i < kCritSumS; ++i) {
+        if (!(criteria[static_cast<std::size_t>(i)].dValue <= 1.0)) return false;
+    }
+    return true;
+}
+
 int GoverningCriterion(const CriteriaTable& criteria) {
     int nGoverning = 0;
     for (int i = 1; i < kCriterionCount; ++i) {

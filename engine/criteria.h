@@ -50,6 +50,10 @@ const char* CriterionName(int nIndex);
 
 int CountFailed(const CriteriaTable& criteria);
 
+// Every F.1.2-a ratio at most 1: each applied component within its allowable itself, not only
+// within the twice that the check allows.
+bool WithinTable4(const CriteriaTable& criteria);
+
 // The criterion with the greatest utilisation, the first one on a tie; nan counts as greatest,
 // since such a criterion always fails.
 int GoverningCriterion(const CriteriaTable& criteria);

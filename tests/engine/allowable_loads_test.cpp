@@ -123,3 +123,13 @@ TEST(allowable_loads_test, refresh_follows_the_size_text) {
         EXPECT_EQ(strAllow, c.allowAfter);
     }
 }
+
+TEST(allowable_loads_test, a_contract_factor_scales_the_filled_texts_only) {
+    LoadTexts strAllow = {L"1000", L"1234", L"", L"5", L"3", L"7"};
+    ApplyAllowableFactor(1.5, strAllow);
+    // 1851.0 + 0.5 truncates to 1851; 4.5 + 0.5 to 5; 10.5 + 0.5 to 11.
+    EXPECT_EQ(strAllow, (LoadTexts{L"1500", L"1851", L"", L"8", L"5", L"11"}));
+    LoadTexts strSmall = {L"5", L"4", L"14", L"15", L"0", L"1"};
+    ApplyAllowableFactor(0.1, strSmall);
+    EXPECT_EQ(strSmall, (LoadTexts{L"1", L"0", L"1", L"2", L"0", L"0"}));
+}

@@ -79,3 +79,21 @@ TEST(criteria_test, governing_criterion_takes_the_first_of_equals_and_nan_first)
     EXPECT_EQ(GoverningCriterion(criteria), 0);
 }
 }  // namespace
+
+namespace {
+TEST(criteria_test, within_table4_needs_every_component_ratio_at_most_one) {
+    // The passed example's greatest ratio is 0.90, the failed one's 2.02.
+    EXPECT_FALSE(WithinTable4(EvaluateNozzleLoads(endTopNewtonInput()).criteria));
+    NozzleCheckInput in = endTopNewtonPassedInput();
+    EXPECT_TRUE(WithinTable4(EvaluateNozzleLoads(in).criteria));
+    const LoadTexts strLarge = {L"100000", L"100000", L"100000", L"100000", L"100000", L"100000"};
+    in.strAllowSuc = in.strAllowDis = strLarge;
+    in.nAppliedDis[2] = 100000;  // a ratio of exactly 1 is within
+    EXPECT_TRUE(WithinTable4(EvaluateNozzleLoads(in).criteria));
+    in.nAppliedDis[2] = 100001;
+    EXPECT_FALSE(WithinTable4(EvaluateNozzleLoads(in).criteria));
+    in.strAllowSuc[0] = L"0";  // 0 / 0 or x / 0 is never within
+    in.nAppliedDis[2] = 1;
+    EXPECT_FALSE(WithinTable4(EvaluateNozzleLoads(in).criteria));
+}
+}  // namespace
