@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "study_keys.h"
 #include "utf8.h"
 
 namespace {
@@ -23,14 +24,23 @@ enum Column : int {
     ColFxDA = ColFxSA + 6,
     ColFxST4 = ColFxDA + 6,  // six suction allowable overrides, then six discharge ones
     ColFxDT4 = ColFxST4 + 6,
-    ColCount = ColFxDT4 + 6,
+    ColPump = ColFxDT4 + 6,  // the pump study
+    ColShaftAxis,
+    ColUpAxis,
+    ColLoadsOn,
+    ColAllowableFactor,
+    ColCount,
 };
 
 const std::vector<std::string> kColumnNames = {
-    "case",  "pump_type", "unit",  "suc_size", "dis_size", "xSuc",  "ySuc",  "zSuc",  "xDis",
-    "yDis",  "zDis",      "FxSA",  "FySA",     "FzSA",     "MxSA",  "MySA",  "MzSA",  "FxDA",
-    "FyDA",  "FzDA",      "MxDA",  "MyDA",     "MzDA",     "FxST4", "FyST4", "FzST4", "MxST4",
-    "MyST4", "MzST4",     "FxDT4", "FyDT4",    "FzDT4",    "MxDT4", "MyDT4", "MzDT4",
+    "case",  "pump_type",  "unit",    "suc_size", "dis_size",
+    "xSuc",  "ySuc",       "zSuc",    "xDis",     "yDis",
+    "zDis",  "FxSA",       "FySA",    "FzSA",     "MxSA",
+    "MySA",  "MzSA",       "FxDA",    "FyDA",     "FzDA",
+    "MxDA",  "MyDA",       "MzDA",    "FxST4",    "FyST4",
+    "FzST4", "MxST4",      "MyST4",   "MzST4",    "FxDT4",
+    "FyDT4", "FzDT4",      "MxDT4",   "MyDT4",    "MzDT4",
+    "pump",  "shaft_axis", "up_axis", "loads_on", "allowable_factor",
 };
 
 std::string Echo(const std::string& strCell) {
@@ -76,6 +86,41 @@ std::optional<CaseError> ReadIntCell(const std::string& strCell, int nColumn, in
     return std::nullopt;
 }
 
+// The pump study's cells: the model's axes (both columns or neither), loads_on and the factor.
+template <typename Cell>
+std::optional<CaseError> ReadStudyCells(const Cell& cell, CheckCase& out) {
+    const std::string& strShaft = cell(ColShaftAxis);
+    const std::string& strUp = cell(ColUpAxis);
+    if (strShaft.empty() != strUp.empty()) {
+        const bool bShaftMissing = strShaft.empty();
+        return CaseError{bShaftMissing ? "shaft_axis" : "up_axis",
+                         std::string("empty while ") + (bShaftMissing ? "up_axis" : "shaft_axis") +
+                             " is given: give both axes or neither"};
+    }
+    if (!strShaft.empty()) {
+        const auto shaft = SignedAxisFromName(strShaft);
+        if (!shaft) return CaseError{"shaft_axis", UnknownAxis(Echo(strShaft))};
+        const auto up = SignedAxisFromName(strUp);
+        if (!up) return CaseError{"up_axis", UnknownAxis(Echo(strUp))};
+        out.axes = ModelAxes{*shaft, *up};
+    }
+    if (const std::string& strLoadsOn = cell(ColLoadsOn); !strLoadsOn.empty()) {
+        const auto bPipe = LoadsOnPipeFromName(strLoadsOn);
+        if (!bPipe) return CaseError{"loads_on", UnknownLoadsOn(Echo(strLoadsOn))};
+        out.bLoadsOnPipe = *bPipe;
+    }
+    if (const std::string& strFactor = cell(ColAllowableFactor); !strFactor.empty()) {
+        const auto dFactor = DecimalFromText(strFactor);
+        if (!dFactor) {
+            return CaseError{"allowable_factor",
+                             "expected a decimal number, found " + Echo(strFactor)};
+        }
+        if (auto error = CheckAllowableFactor(*dFactor, "allowable_factor")) return error;
+        out.dAllowableFactor = dFactor;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CaseCsvHeader::ColumnNames() { return kColumnNames; }
@@ -110,6 +155,7 @@ std::optional<CaseError> CaseCsvHeader::ReadRow(const CsvRecord& row, CheckCase&
     out = CheckCase{};
     // Named even when the row is malformed, so that the summary can say which case it was.
     out.strName = cell(ColCase);
+    out.strPump = cell(ColPump);
     if (!row.strError.empty()) return CaseError{"", row.strError};
     if (row.fields.size() != m_nFields) {
         return CaseError{"", "expected " + std::to_string(m_nFields) + " fields, found " +
@@ -157,5 +203,6 @@ std::optional<CaseError> CaseCsvHeader::ReadRow(const CsvRecord& row, CheckCase&
             out.discharge.strAllowable[i] = fromUtf8(strText);
         }
     }
-    return std::nullopt;
+    if (auto error = ReadStudyCells(cell, out)) return error;
+    return CheckStudyKeys(out, kCsvStudyFields);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "study_keys.h"
 #include "utf8.h"
 
 using nlohmann::json;
@@ -115,6 +116,54 @@ std::optional<CaseError> ReadNozzle(const json& value, const std::string& strFie
     return std::nullopt;
 }
 
+// "axes": {"shaft": S, "up": U}, both given.
+std::optional<CaseError> ReadAxes(const json& value, ModelAxes& axes) {
+    if (!value.is_object()) return CaseError{"axes", "expected an object, found " + Echo(value)};
+    bool bShaft = false;
+    bool bUp = false;
+    for (const auto& [key, item] : value.items()) {
+        const std::string strField = "axes." + key;
+        if (key != "shaft" && key != "up") return CaseError{strField, "unknown key (shaft, up)"};
+        if (!item.is_string()) return CaseError{strField, "expected a string, found " + Echo(item)};
+        const auto axis = SignedAxisFromName(item.get_ref<const std::string&>());
+        if (!axis) return CaseError{strField, UnknownAxis(Echo(item))};
+        (key == "shaft" ? axes.shaft : axes.up) = *axis;
+        (key == "shaft" ? bShaft : bUp) = true;
+    }
+    if (!bShaft || !bUp) return CaseError{"axes", "expected both \"shaft\" and \"up\""};
+    return std::nullopt;
+}
+
+// The keys of a pump study: pump, axes, loads_on, allowable_factor. False for any other key.
+bool ReadStudyKey(const std::string& key, const json& item, CheckCase& out,
+                  std::optional<CaseError>& error) {
+    if (key == "pump" || key == "loads_on") {
+        if (!item.is_string()) {
+            error = CaseError{key, "expected a string, found " + Echo(item)};
+        } else if (key == "pump") {
+            out.strPump = item.get<std::string>();
+        } else if (const auto bPipe = LoadsOnPipeFromName(item.get_ref<const std::string&>())) {
+            out.bLoadsOnPipe = *bPipe;
+        } else {
+            error = CaseError{key, UnknownLoadsOn(Echo(item))};
+        }
+    } else if (key == "axes") {
+        ModelAxes axes;
+        error = ReadAxes(item, axes);
+        if (!error) out.axes = axes;
+    } else if (key == "allowable_factor") {
+        if (!item.is_number()) {
+            error = CaseError{key, "expected a number, found " + Echo(item)};
+        } else {
+            error = CheckAllowableFactor(item.get<double>(), key);
+            if (!error) out.dAllowableFactor = item.get<double>();
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase& out) {
     if (!value.is_object()) return CaseError{"", "expected a JSON object, found " + Echo(value)};
     for (const auto& [key, item] : value.items()) {
@@ -123,7 +172,9 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase&
                 return CaseError{key, "expected a string, found " + Echo(item)};
             }
         }
-        if (key == "pump_type") {
+        if (std::optional<CaseError> error; ReadStudyKey(key, item, out, error)) {
+            if (error) return error;
+        } else if (key == "pump_type") {
             const auto nType = PumpTypeFromName(item.get_ref<const std::string&>());
             if (!nType) {
                 return CaseError{key, UnknownPumpType(Echo(item))};
@@ -145,8 +196,10 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase&
         } else if (key == "output") {
             return CaseError{key, "not used in a batch: each report goes to the --out-dir folder"};
         } else {
-            return CaseError{key,
-                             "unknown key (pump_type, unit, suction, discharge, case, output)"};
+            return CaseError{
+                key,
+                "unknown key (pump_type, unit, suction, discharge, case, output, pump, "
+                "axes, loads_on, allowable_factor)"};
         }
     }
     return std::nullopt;
@@ -225,5 +278,6 @@ std::optional<CaseError> ParseCaseJson(std::string_view text, CaseJsonUse use, C
         return CaseError{"", "not valid JSON: a number beyond the range of a double"};
     }
     if (!finder.Duplicate().empty()) return CaseError{finder.Duplicate(), "key given twice"};
-    return ReadCase(value, use, out);
+    if (auto error = ReadCase(value, use, out)) return error;
+    return CheckStudyKeys(out, kJsonStudyFields);
 }

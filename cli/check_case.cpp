@@ -12,6 +12,19 @@ void ApplyOverrides(const NozzleCase& nozzle, LoadTexts& strAllow) {
     }
 }
 
+// A nozzle's position and loads as the pump sees them: in its axes, on its flange. The readers
+// have refused every value that could not be carried over, so nothing fails here.
+void ToPumpView(const CheckCase& checkCase, const NozzleCase& nozzle, int& nX, int& nY, int& nZ,
+                Loads& nApplied) {
+    std::array<int, 3> nPosition = nozzle.nPosition;
+    nApplied = nozzle.nApplied;
+    if (checkCase.axes) MapNozzleToPumpAxes(*checkCase.axes, nPosition, nApplied);
+    if (checkCase.bLoadsOnPipe) NegateLoads(nApplied);
+    nX = nPosition[0];
+    nY = nPosition[1];
+    nZ = nPosition[2];
+}
+
 }  // namespace
 
 NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase) {
@@ -34,17 +47,17 @@ NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase) {
                           static_cast<NozzleType>(input.nDisNozzType),
                           static_cast<LoadUnit>(input.nUnit), input.strAllowDis);
     }
+    if (checkCase.dAllowableFactor) {
+        ApplyAllowableFactor(*checkCase.dAllowableFactor, input.strAllowSuc);
+        ApplyAllowableFactor(*checkCase.dAllowableFactor, input.strAllowDis);
+    }
     ApplyOverrides(checkCase.suction, input.strAllowSuc);
     ApplyOverrides(checkCase.discharge, input.strAllowDis);
 
-    input.nXSuc = checkCase.suction.nPosition[0];
-    input.nYSuc = checkCase.suction.nPosition[1];
-    input.nZSuc = checkCase.suction.nPosition[2];
-    input.nXDis = checkCase.discharge.nPosition[0];
-    input.nYDis = checkCase.discharge.nPosition[1];
-    input.nZDis = checkCase.discharge.nPosition[2];
-    input.nAppliedSuc = checkCase.suction.nApplied;
-    input.nAppliedDis = checkCase.discharge.nApplied;
+    ToPumpView(checkCase, checkCase.suction, input.nXSuc, input.nYSuc, input.nZSuc,
+               input.nAppliedSuc);
+    ToPumpView(checkCase, checkCase.discharge, input.nXDis, input.nYDis, input.nZDis,
+               input.nAppliedDis);
 
     if (checkCase.strOutput) {
         input.strOutFile = *checkCase.strOutput;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model_axes.h"
 #include "nozzle_check_input.h"
 
 // What a person would put into one nozzle's fields of the check form.
@@ -23,11 +24,21 @@ struct CheckCase {
     NozzleCase suction;
     NozzleCase discharge;
     std::optional<std::wstring> strOutput;  // report path as chosen in the file chooser
+    // The pump study. Positions and applied loads stand as given and are carried into the pump's
+    // axes, and onto the nozzle, when the case becomes a record.
+    std::string strPump;                     // UTF-8 pump tag; empty = the case name
+    std::optional<ModelAxes> axes;           // the stress model's axes; none = the pump's own
+    bool bLoadsOnPipe = false;               // loads on the pipe's end: every one changes sign
+    std::optional<double> dAllowableFactor;  // a contract's multiple of Table 4; none = 1
+
+    // The tag that groups the case with the other load cases of its pump.
+    const std::string& PumpTag() const { return strPump.empty() ? strName : strPump; }
 };
 
 // The record the form would hold after a person entered the case: pump type, unit, size texts
-// (each running the allowable refresh), allowable overrides, positions, applied loads and the
-// chosen output file, in that order.
+// (each running the allowable refresh, then the contract factor), allowable overrides,
+// positions and applied loads in the pump's axes and on the nozzle, and the chosen output file,
+// in that order. The study keys must have passed CheckStudyKeys.
 NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase);
 
 // The last path component of a path, as the file chooser gives it for strOutFileName.
