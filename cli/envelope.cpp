@@ -1,0 +1,94 @@
+#include "envelope.h"
+
+#include <cmath>
+
+namespace {
+// nan counts as the greatest: such a criterion always fails.
+bool Exceeds(double dThis, double dBest) {
+    return !std::isnan(dBest) && (std::isnan(dThis) || dThis > dBest);
+}
+
+std::size_t StatusSlot(CaseStatus status) {
+    switch (status) {
+        case CaseStatus::Passed:
+            return 0;
+        case CaseStatus::Failed:
+            return 1;
+        case CaseStatus::Refused:
+            return 2;
+        case CaseStatus::Invalid:
+            return 3;
+    }
+    return 3;
+}
+
+// The worst status among the counts: invalid, then refused, then failed, then passed.
+const char* WorstStatus(const std::array<std::size_t, 4>& nByStatus) {
+    if (nByStatus[3] > 0) return "invalid";
+    if (nByStatus[2] > 0) return "refused";
+    if (nByStatus[1] > 0) return "failed";
+    return "passed";
+}
+}  // namespace
+
+void PumpEnvelope::Add(const EnvelopeCase& row) {
+    auto [it, bNew] = m_index.try_emplace(std::string(row.strPump), m_pumps.size());
+    if (bNew) {
+        m_pumps.emplace_back();
+        m_pumps.back().strPump = row.strPump;
+    }
+    Pump& pump = m_pumps[it->second];
+    ++pump.nCases;
+    ++pump.nByStatus[StatusSlot(row.status)];
+    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return;
+
+    const double dRowGoverning = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
+    // The earlier row keeps a tie.
+    if (pump.nChecked == 0 || Exceeds(dRowGoverning, pump.dGoverning)) {
+        pump.strGoverningCase = row.strCase;
+        pump.nGoverning = row.nGoverning;
+        pump.dGoverning = dRowGoverning;
+    }
+    for (std::size_t i = 0; i < row.dUtil.size(); ++i) {
+        if (pump.nChecked == 0 || Exceeds(row.dUtil[i], pump.dMax[i])) pump.dMax[i] = row.dUtil[i];
+    }
+    pump.bAllWithinTable4 = pump.bAllWithinTable4 && row.bWithinTable4;
+    ++pump.nChecked;
+}
+
+std::string PumpEnvelope::Header() {
+    std::string strHeader =
+        "pump,cases,status,passed,failed,refused,invalid,governing_case,governing,utilisation";
+    for (int i = 0; i < kCriterionCount; ++i) {
+        strHeader += ',';
+        strHeader += CriterionName(i);
+    }
+    return strHeader + ",within_table4\n";
+}
+
+std::string PumpEnvelope::Rows() const {
+    std::string strRows;
+    for (const Pump& pump : m_pumps) {
+        strRows += CsvCell(pump.strPump);
+        strRows += ',' + std::to_string(pump.nCases) + ',' + WorstStatus(pump.nByStatus);
+        for (const std::size_t n : pump.nByStatus) strRows += ',' + std::to_string(n);
+        strRows += ',';
+        if (pump.nChecked == 0) {
+            // Nothing was checked: no governing case, no utilisations, no verdict on Table 4.
+            strRows.append(3 + kCriterionCount, ',');
+            strRows += '\n';
+            continue;
+        }
+        strRows += CsvCell(pump.strGoverningCase);
+        strRows += ',';
+        strRows += CriterionName(pump.nGoverning);
+        strRows += ',';
+        AppendUtilisation(strRows, pump.dGoverning);
+        for (const double dVal : pump.dMax) {
+            strRows += ',';
+            AppendUtilisation(strRows, dVal);
+        }
+        strRows += pump.bAllWithinTable4 ? ",yes\n" : ",no\n";
+    }
+    return strRows;
+}
