@@ -20,7 +20,7 @@ const fs::path kGoldenReports = fs::path(QUENMAR_FIXTURES_DIR) / "reports";
 // a new example is looked at once.
 const std::map<std::string, int> kExpectedExit = {
     {"end-top-n.json", 1},     {"top-top-kg-passed.json", 0}, {"side-side-lb.json", 0},
-    {"unit-200-batch.csv", 1}, {"unit-200-batch.jsonl", 0},
+    {"unit-200-batch.csv", 1}, {"unit-200-batch.jsonl", 0},   {"unit-300-study.csv", 1},
 };
 
 std::size_t CountLines(const std::string& text) {
