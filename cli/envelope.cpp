@@ -22,16 +22,17 @@ std::size_t StatusSlot(CaseStatus status) {
     return 3;
 }
 
-// The worst status among the counts: invalid, then refused, then failed, then passed.
-const char* WorstStatus(const std::array<std::size_t, 4>& nByStatus) {
-    if (nByStatus[3] > 0) return "invalid";
-    if (nByStatus[2] > 0) return "refused";
-    if (nByStatus[1] > 0) return "failed";
-    return "passed";
-}
 }  // namespace
 
-void PumpEnvelope::Add(const EnvelopeCase& row) {
+// The worst status among the counts: invalid, then refused, then failed, then passed.
+CaseStatus PumpEnvelope::Pump::WorstStatus() const {
+    if (nByStatus[3] > 0) return CaseStatus::Invalid;
+    if (nByStatus[2] > 0) return CaseStatus::Refused;
+    if (nByStatus[1] > 0) return CaseStatus::Failed;
+    return CaseStatus::Passed;
+}
+
+std::size_t PumpEnvelope::Add(const EnvelopeCase& row) {
     auto [it, bNew] = m_index.try_emplace(std::string(row.strPump), m_pumps.size());
     if (bNew) {
         m_pumps.emplace_back();
@@ -40,7 +41,7 @@ void PumpEnvelope::Add(const EnvelopeCase& row) {
     Pump& pump = m_pumps[it->second];
     ++pump.nCases;
     ++pump.nByStatus[StatusSlot(row.status)];
-    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return;
+    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return it->second;
 
     const double dRowGoverning = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
     // The earlier row keeps a tie.
@@ -54,6 +55,7 @@ void PumpEnvelope::Add(const EnvelopeCase& row) {
     }
     pump.bAllWithinTable4 = pump.bAllWithinTable4 && row.bWithinTable4;
     ++pump.nChecked;
+    return it->second;
 }
 
 std::string PumpEnvelope::Header() {
@@ -70,7 +72,7 @@ std::string PumpEnvelope::Rows() const {
     std::string strRows;
     for (const Pump& pump : m_pumps) {
         strRows += CsvCell(pump.strPump);
-        strRows += ',' + std::to_string(pump.nCases) + ',' + WorstStatus(pump.nByStatus);
+        strRows += ',' + std::to_string(pump.nCases) + ',' + StatusName(pump.WorstStatus());
         for (const std::size_t n : pump.nByStatus) strRows += ',' + std::to_string(n);
         strRows += ',';
         if (pump.nChecked == 0) {

@@ -26,24 +26,28 @@ struct EnvelopeCase {
 // pumps, not of cases.
 class PumpEnvelope {
   public:
-    void Add(const EnvelopeCase& row);
-    static std::string Header();
-    // The CSV rows, in the order of each pump's first row in the batch.
-    std::string Rows() const;
-    std::size_t PumpCount() const { return m_pumps.size(); }
-
-  private:
     struct Pump {
         std::string strPump;
         std::size_t nCases = 0;
         std::array<std::size_t, 4> nByStatus{};  // passed, failed, refused, invalid
-        std::size_t nChecked = 0;
-        std::string strGoverningCase;
+        std::size_t nChecked = 0;                // passed and failed rows
+        std::string strGoverningCase;            // the rest is set once a row was checked
         int nGoverning = 0;
         double dGoverning = 0;
         std::array<double, kCriterionCount> dMax{};
         bool bAllWithinTable4 = true;
+
+        CaseStatus WorstStatus() const;
     };
+
+    // Returns the pump's place in Pumps().
+    std::size_t Add(const EnvelopeCase& row);
+    static std::string Header();
+    // The CSV rows, in the order of each pump's first row in the batch.
+    std::string Rows() const;
+    const std::vector<Pump>& Pumps() const { return m_pumps; }
+
+  private:
     std::vector<Pump> m_pumps;
     std::unordered_map<std::string, std::size_t> m_index;
 };

@@ -22,7 +22,6 @@ std::string CsvCell(std::string_view text) {
     return bQuote ? "\"" + strCell + "\"" : strCell;
 }
 
-namespace {
 const char* StatusName(CaseStatus status) {
     switch (status) {
         case CaseStatus::Passed:
@@ -36,7 +35,6 @@ const char* StatusName(CaseStatus status) {
     }
     return "";
 }
-}  // namespace
 
 std::string SummaryRows::Header() {
     std::string strHeader = "case,status,fails,governing,utilisation";

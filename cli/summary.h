@@ -11,6 +11,9 @@
 
 enum class CaseStatus { Passed, Failed, Refused, Invalid };
 
+// "passed", "failed", "refused", "invalid", as the summary prints them.
+const char* StatusName(CaseStatus status);
+
 // Formats summary rows into a text of its own. The criterion columns are the utilisations of the
 // engine's criteria table, in its order and under its names (value over limit: above 1 fails;
 // exactly 1 passes F.1.2-a and -b but fails F.1.2-c; an allowable of 0 gives inf or nan).

@@ -1,0 +1,276 @@
+#include "study_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// The bars run from 0 to kScale; the limit, a utilisation of 1, is marked at two thirds.
+constexpr double kScale = 1.5;
+
+constexpr const char* kStyle = R"(
+body{font:13px/1.35 "DejaVu Sans",Arial,sans-serif;color:#111;margin:16px}
+h1{font-size:20px;margin:0 0 4px}h2{font-size:16px;margin:18px 0 6px}
+p.head{margin:2px 0}
+table{border-collapse:collapse;margin:4px 0 10px}
+th,td{border:1px solid #999;padding:2px 5px;text-align:left;vertical-align:top}
+th{background:#eee;font-weight:600}
+td.n{text-align:right;white-space:nowrap}
+td.u,td.g{text-align:right;white-space:nowrap;min-width:64px;padding-bottom:7px;
+background-image:linear-gradient(#222,#222),linear-gradient(#2e7d32,#2e7d32);
+background-repeat:no-repeat;background-position:66.67% 0,0 100%;
+-webkit-print-color-adjust:exact;print-color-adjust:exact}
+td.g{min-width:180px;padding-bottom:11px}
+td.x{background-image:linear-gradient(#222,#222),linear-gradient(#c62828,#c62828);font-weight:700}
+td.gov{outline:3px solid #1565c0;outline-offset:-3px}
+.v{font-size:11px;font-weight:700}
+.st-failed,.st-invalid,.st-refused{font-weight:700}
+td.msg{color:#444;font-style:italic}
+.grp{text-align:center}
+.sr{position:absolute;left:-9999px}
+@page{size:A4 landscape;margin:10mm}
+@media print{body{margin:0;font-size:10px}section{break-inside:avoid;page-break-inside:avoid}
+a{color:inherit;text-decoration:none}}
+)";
+
+const char* kParagraphHeads[3][2] = {{"a", "F.1.2-a: each component within twice its allowable"},
+                                     {"b", "F.1.2-b: resultants of each nozzle"},
+                                     {"c", "F.1.2-c: both nozzles at the pump centre"}};
+
+// Ranks the pumps worst first: invalid, refused, then by governing utilisation, nan greatest.
+double Severity(const PumpEnvelope::Pump& pump) {
+    if (pump.nByStatus[3] > 0) return INFINITY;
+    if (pump.nByStatus[2] > 0) return 1e300;
+    if (pump.nChecked == 0) return -1;
+    return std::isnan(pump.dGoverning) ? 1e299 : pump.dGoverning;
+}
+
+std::string Utilisation(double dVal) {
+    std::string strOut;
+    AppendUtilisation(strOut, dVal);
+    return strOut;
+}
+
+// The bar's length in percent of the cell, with four decimals at most.
+std::string BarWidth(double dUtil) {
+    double dPercent = 100.0;
+    if (!std::isnan(dUtil)) dPercent = std::clamp(dUtil / kScale * 100.0, 0.0, 100.0);
+    return Utilisation(dPercent) + "%";
+}
+
+void UtilisationCell(std::string& out, const char* szClass, double dUtil, bool bFailed,
+                     bool bGoverning, int nBarHeight) {
+    out += "<td class=\"";
+    out += szClass;
+    if (bFailed) out += " x";
+    if (bGoverning) out += " gov";
+    out += "\" style=\"background-size:1px 100%," + BarWidth(dUtil) + " " +
+           std::to_string(nBarHeight) + "px\">";
+    out += Utilisation(dUtil);
+    if (bFailed) out += " <span class=\"v\">&#10007; fail</span>";
+    if (bGoverning) out += " <span class=\"v\">&#9670;<span class=\"sr\"> governing</span></span>";
+    out += "</td>";
+}
+
+std::string StatusCell(CaseStatus status) {
+    const std::string strName = StatusName(status);
+    const bool bBad = status != CaseStatus::Passed;
+    return "<td class=\"st-" + strName + "\">" + (bBad ? "&#10007; " : "&#10003; ") + strName +
+           "</td>";
+}
+
+std::string Anchor(std::size_t nPump) { return "pump-" + std::to_string(nPump + 1); }
+
+// The row that governs the pump, as the envelope chooses it: the greatest governing utilisation,
+// nan greatest, the earlier row on a tie. Returns the size of `rows` when none was checked.
+std::size_t GoverningRow(const std::vector<StudyPageCase>& rows) {
+    std::size_t nBest = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StudyPageCase& row = rows[i];
+        if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) continue;
+        const double d = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
+        if (nBest == rows.size()) {
+            nBest = i;
+            continue;
+        }
+        const double dBest = rows[nBest].dUtil[static_cast<std::size_t>(rows[nBest].nGoverning)];
+        if (!std::isnan(dBest) && (std::isnan(d) || d > dBest)) nBest = i;
+    }
+    return nBest;
+}
+
+}  // namespace
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        switch (ch) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
+std::string HrefOfPath(std::string_view path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool bPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                            c == '~' || c == '/';
+        if (bPlain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;  // ':' is written as %3A, so that no name reads as a scheme
+}
+
+void StudyPage::Add(StudyPageCase row) {
+    EnvelopeCase envelopeCase;
+    envelopeCase.strPump = row.strPump;
+    envelopeCase.strCase = row.strCase;
+    envelopeCase.status = row.status;
+    envelopeCase.dUtil = row.dUtil;
+    envelopeCase.nGoverning = row.nGoverning;
+    envelopeCase.bWithinTable4 = row.bWithinTable4;
+    const std::size_t nPump = m_envelope.Add(envelopeCase);
+    if (nPump == m_casesByPump.size()) m_casesByPump.emplace_back();
+    m_casesByPump[nPump].push_back(std::move(row));
+}
+
+std::string StudyPage::Html(const StudyPageHead& head) const {
+    const auto& pumps = m_envelope.Pumps();
+    std::string out;
+    out.reserve(4096 + m_casesByPump.size() * 512);
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<title>Nozzle load study: " + HtmlEscaped(head.strBatchName) + "</title>\n";
+    out += "<style>";
+    out += kStyle;
+    out += "</style>\n</head>\n<body>\n";
+
+    // Head: what was run, when, and how it came out.
+    std::array<std::size_t, 4> nPumpsBy{}, nCasesBy{};
+    for (const auto& pump : pumps) {
+        ++nPumpsBy[static_cast<std::size_t>(pump.WorstStatus())];
+        for (std::size_t i = 0; i < 4; ++i) nCasesBy[i] += pump.nByStatus[i];
+    }
+    const auto counts = [](const std::array<std::size_t, 4>& n) {
+        return std::to_string(n[0]) + " passed, " + std::to_string(n[1]) + " failed, " +
+               std::to_string(n[2]) + " refused, " + std::to_string(n[3]) + " invalid";
+    };
+    out += "<h1>Nozzle load study: " + HtmlEscaped(head.strBatchName) + "</h1>\n";
+    out += "<p class=\"head\">API STD 610 (10th edition 2004) Table 4 and paragraph F.1.2. Run " +
+           HtmlEscaped(head.strRunTime) + " by quenmar-check " + HtmlEscaped(head.strVersion) +
+           ".</p>\n";
+    out += "<p class=\"head\">Pumps: " + std::to_string(pumps.size()) + " (" + counts(nPumpsBy) +
+           "). Load cases: " +
+           std::to_string(std::accumulate(nCasesBy.begin(), nCasesBy.end(), std::size_t{0})) +
+           " (" + counts(nCasesBy) + ").</p>\n";
+    out +=
+        "<p class=\"head\">Utilisation is each criterion's value over its limit; above 1 fails "
+        "(exactly 1 fails F.1.2-c). Bars run to 1.5 with a mark at the limit; &#10007; marks "
+        "a failure, &#9670; the pump's governing case and criterion.</p>\n";
+
+    // Overview, worst first; a stable sort keeps the batch's order among equals.
+    std::vector<std::size_t> order(pumps.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Severity(pumps[a]) > Severity(pumps[b]);
+    });
+    out +=
+        "<h2>Pumps, worst first</h2>\n<table>\n<thead><tr><th scope=\"col\">Pump</th>"
+        "<th scope=\"col\">Status</th><th scope=\"col\">Cases</th>"
+        "<th scope=\"col\">Governing case</th><th scope=\"col\">Criterion</th>"
+        "<th scope=\"col\">Utilisation</th><th scope=\"col\">Within Table 4</th></tr></thead>"
+        "\n<tbody>\n";
+    for (const std::size_t nPump : order) {
+        const auto& pump = pumps[nPump];
+        out += "<tr><td><a href=\"#" + Anchor(nPump) + "\">" + HtmlEscaped(pump.strPump) +
+               "</a></td>" + StatusCell(pump.WorstStatus()) + "<td class=\"n\">" +
+               std::to_string(pump.nCases) + "</td>";
+        if (pump.nChecked == 0) {
+            out += "<td></td><td></td><td></td><td></td></tr>\n";
+            continue;
+        }
+        out += "<td>" + HtmlEscaped(pump.strGoverningCase) + "</td><td>" +
+               CriterionName(pump.nGoverning) + "</td>";
+        const double d = pump.dGoverning;
+        UtilisationCell(out, "g", d, std::isnan(d) || pump.nByStatus[1] > 0, false, 8);
+        out += pump.bAllWithinTable4 ? "<td>yes</td>" : "<td>no</td>";
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+
+    // One section a pump, in the batch's order.
+    for (std::size_t nPump = 0; nPump < pumps.size(); ++nPump) {
+        const auto& pump = pumps[nPump];
+        out += "<section id=\"" + Anchor(nPump) + "\">\n<h2>" + HtmlEscaped(pump.strPump) + ": " +
+               StatusName(pump.WorstStatus()) +
+               "</h2>\n<table>\n<thead><tr>"
+               "<th scope=\"col\" rowspan=\"2\">Load case</th>"
+               "<th scope=\"col\" rowspan=\"2\">Status</th>";
+        for (int k = 0; k < 3; ++k) {
+            const int nSpan = k == 0 ? 12 : k == 1 ? 2 : 3;
+            out += "<th scope=\"colgroup\" colspan=\"" + std::to_string(nSpan) +
+                   "\" class=\"grp\" title=\"" + kParagraphHeads[k][1] + "\">F.1.2-" +
+                   kParagraphHeads[k][0] + "</th>";
+        }
+        out += "</tr>\n<tr>";
+        for (int i = 0; i < kCriterionCount; ++i) {
+            out += "<th scope=\"col\">";
+            out += CriterionName(i);
+            out += "</th>";
+        }
+        out += "</tr></thead>\n<tbody>\n";
+        const auto& rows = m_casesByPump[nPump];
+        const std::size_t nGoverningRow = GoverningRow(rows);
+        for (std::size_t nRow = 0; nRow < rows.size(); ++nRow) {
+            const StudyPageCase& row = rows[nRow];
+            out += "<tr><td>";
+            if (!row.strReportHref.empty()) {
+                out += "<a href=\"" + HtmlEscaped(row.strReportHref) + "\">" +
+                       HtmlEscaped(row.strCase) + "</a>";
+            } else {
+                out += HtmlEscaped(row.strCase);
+            }
+            out += "</td>" + StatusCell(row.status);
+            if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) {
+                out += "<td class=\"msg\" colspan=\"" + std::to_string(kCriterionCount) + "\">" +
+                       HtmlEscaped(row.strMessage) + "</td></tr>\n";
+                continue;
+            }
+            for (int i = 0; i < kCriterionCount; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const bool bGov = nRow == nGoverningRow && i == row.nGoverning;
+                UtilisationCell(out, "u", row.dUtil[k], row.bFailed[k], bGov, 5);
+            }
+            out += "</tr>\n";
+        }
+        out += "</tbody>\n</table>\n</section>\n";
+    }
+    out += "</body>\n</html>\n";
+    return out;
+}

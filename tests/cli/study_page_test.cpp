@@ -1,0 +1,97 @@
+#include "study_page.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+StudyPageCase Checked(const char* szPump, const char* szCase, int nGoverning, double dGoverning) {
+    StudyPageCase row;
+    row.strPump = szPump;
+    row.strCase = szCase;
+    row.dUtil.fill(0.25);
+    row.dUtil[static_cast<std::size_t>(nGoverning)] = dGoverning;
+    row.nGoverning = nGoverning;
+    row.bFailed[static_cast<std::size_t>(nGoverning)] = dGoverning > 1;
+    row.status = dGoverning > 1 ? CaseStatus::Failed : CaseStatus::Passed;
+    row.bWithinTable4 = dGoverning <= 0.5;
+    return row;
+}
+
+StudyPageCase Unchecked(const char* szPump, const char* szCase, CaseStatus status,
+                        const char* szMessage) {
+    StudyPageCase row;
+    row.strPump = szPump;
+    row.strCase = szCase;
+    row.status = status;
+    row.strMessage = szMessage;
+    return row;
+}
+
+const StudyPageHead kHead{"unit <300>.csv", "2026-12-11 15:00", "1.0.131202"};
+
+// The pump names in the order of the overview's links.
+std::vector<std::string> OverviewOrder(const std::string& html) {
+    const std::string strTable = html.substr(0, html.find("<section"));
+    std::vector<std::string> names;
+    const std::regex link("<a href=\"#pump-[0-9]+\">([^<]*)</a>");
+    for (auto it = std::sregex_iterator(strTable.begin(), strTable.end(), link);
+         it != std::sregex_iterator(); ++it) {
+        names.push_back((*it)[1]);
+    }
+    return names;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
+    return n;
+}
+
+TEST(study_page_test, pumps_worst_first_and_one_governing_cell_each) {
+    StudyPage page;
+    page.Add(Checked("P-1", "P-1 sustained", 3, 0.40));
+    page.Add(Checked("P-2", "P-2 hot", 8, 0.90));
+    page.Add(Checked("P-2", "P-2 seismic", 8, 1.20));
+    page.Add(Checked("P-3", "P-3 hot", 14, 0.95));
+    page.Add(Unchecked("P-4", "P-4 hot", CaseStatus::Refused, "Pump Nozzle Size를 입력하세요."));
+    page.Add(Checked("P-5", "P-5 a", 1, 0.60));
+    page.Add(Checked("P-5", "P-5 b", 2, 0.60));  // a tie: the earlier row governs
+    page.Add(Unchecked("P-6", "P-6 x", CaseStatus::Invalid, "line 9: FxSA: expected an integer"));
+    const std::string html = page.Html(kHead);
+    EXPECT_EQ(OverviewOrder(html),
+              (std::vector<std::string>{"P-6", "P-4", "P-2", "P-3", "P-5", "P-1"}));
+    // One governing mark a checked pump, on its governing case's criterion.
+    EXPECT_EQ(Count(html, " gov\""), 4u);
+    EXPECT_NE(html.find("<td>P-2 seismic</td><td class=\"st-failed\">"), std::string::npos);
+    const std::string strP5 = html.substr(html.find("<td>P-5 a</td>"));
+    EXPECT_LT(strP5.find(" gov\""), strP5.find("P-5 b"));
+    // A failed cell carries a word, not only a colour; refused and invalid rows their message.
+    EXPECT_EQ(Count(html, "&#10007; fail</span>"), 2u);  // the seismic cell and its overview bar
+    EXPECT_NE(html.find("Pump Nozzle Size를 입력하세요."), std::string::npos);
+    EXPECT_NE(html.find("Load cases: 8 (5 passed, 1 failed, 1 refused, 1 invalid)"),
+              std::string::npos);
+    EXPECT_NE(html.find("Pumps: 6 (3 passed, 1 failed, 1 refused, 1 invalid)"), std::string::npos);
+}
+
+TEST(study_page_test, input_texts_are_escaped_and_nothing_comes_from_elsewhere) {
+    StudyPage page;
+    StudyPageCase row = Checked("<b>P&1</b>", "<script>alert(1)</script>", 0, 0.3);
+    row.strReportHref = HrefOfPath("reports/a b#\"?.txt");
+    page.Add(row);
+    page.Add(Unchecked("P'2", "c", CaseStatus::Invalid, "\"><img src=x onerror=alert(1)>"));
+    const std::string html = page.Html(kHead);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;P&amp;1&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(html.find("unit &lt;300&gt;.csv"), std::string::npos);
+    EXPECT_NE(html.find("href=\"reports/a%20b%23%22%3F.txt\""), std::string::npos);
+    for (const char* szExternal : {"http:", "https:", "//", "@import", "url(", "<link", "<img", "<script"}) {
+        EXPECT_EQ(html.find(szExternal), std::string::npos) << szExternal;
+    }
+    EXPECT_EQ(HrefOfPath("c:x.txt"), "c%3Ax.txt");  // never read as a scheme
+}
+
+}  // namespace
