@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 struct FixedCase {
     double dVal;
@@ -40,6 +41,15 @@ TEST(number_format_test, rounds_half_away_from_zero_after_17_significant_digits)
     for (const auto& c : cases) {
         EXPECT_EQ(formatFixedLegacy(c.dVal, c.decimals), c.expected) << "value " << c.dVal;
     }
+}
+
+// Far more decimals than the exact expansion of a double has, at both ends of its range.
+TEST(number_format_test, prints_any_count_of_decimals_in_full) {
+    const std::string strTiny = formatFixedLegacy(5e-324, 1800);
+    EXPECT_EQ(strTiny, "0." + std::string(323, '0') + "49406564584124654" + std::string(1460, '0'));
+    const std::string strHuge = formatFixedLegacy(std::numeric_limits<double>::max(), 1500);
+    EXPECT_EQ(strHuge, "17976931348623157" + std::string(292, '0') + "." + std::string(1500, '0'));
+    EXPECT_EQ(formatFixedLegacy(2.5, -1), "3");
 }
 
 TEST(number_format_test, pads_to_a_field_without_cutting_longer_texts) {
