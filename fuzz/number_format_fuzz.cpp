@@ -45,6 +45,7 @@ std::string ReferenceFixed(double dVal, int decimals) {
     const std::size_t nFirst = digits.find_first_not_of('0');
     if (nFirst != std::string::npos) RoundHalfAway(digits, nFirst + 17);
     const std::size_t nKeep = nPoint + static_cast<std::size_t>(decimals);
+    if (digits.size() < nKeep) digits.resize(nKeep, '0');
     RoundHalfAway(digits, nKeep);
 
     std::size_t nIntegerStart = 0;
@@ -65,12 +66,14 @@ bool IsAscii(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // One byte of decimals, then the eight bytes of the double; missing bytes are zero.
-    std::uint8_t bytes[9] = {};
+    // Two bytes of decimals, then the eight bytes of the double; missing bytes are zero. The
+    // report prints one or two decimals, but nothing bounds them: up to 2047, far past the 1074
+    // that the smallest subnormal needs.
+    std::uint8_t bytes[10] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    const int decimals = bytes[0];
+    const int decimals = (bytes[0] | bytes[1] << 8) % 2048;
     double dVal = 0;
-    std::memcpy(&dVal, bytes + 1, sizeof dVal);
+    std::memcpy(&dVal, bytes + 2, sizeof dVal);
 
     const std::string strFixed = formatFixedLegacy(dVal, decimals);
     Require(IsAscii(strFixed), "a formatted number is ASCII");
