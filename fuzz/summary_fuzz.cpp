@@ -25,7 +25,7 @@ const char* const kMessages[] = {
     "",
 };
 
-std::string Text(FuzzedDataProvider& fdp, std::size_t nMaxLength) {
+std::string Message(FuzzedDataProvider& fdp, std::size_t nMaxLength) {
     if (fdp.ConsumeBool()) return kMessages[fdp.ConsumeIntegralInRange<std::size_t>(0, 3)];
     return fdp.ConsumeRandomLengthString(nMaxLength);
 }
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (nKind == 0) {
             const NozzleCheckResult result = AnyResult(fdp);
             row.strReport = fdp.ConsumeRandomLengthString(32);
-            row.strMessage = Text(fdp, 32);
+            row.strMessage = Message(fdp, 32);
             row.strStatus = result.nFail == 0 ? "passed" : "failed";
             rows.AddChecked(row.strCase, result, row.strReport, row.strMessage);
         } else {
-            row.strMessage = Text(fdp, 32);
+            row.strMessage = Message(fdp, 32);
             const CaseStatus status = nKind == 1 ? CaseStatus::Refused : CaseStatus::Invalid;
             row.strStatus = nKind == 1 ? "refused" : "invalid";
             rows.AddUnchecked(row.strCase, status, row.strMessage);
