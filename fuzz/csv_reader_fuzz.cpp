@@ -1,6 +1,7 @@
 // The CSV reader with a small record limit: every record it accepts is within the limit, its
 // errors are one line, records start on increasing lines, and reading the text a few bytes at a
-// time gives the same records as reading it at once.
+// time gives the same records as reading it at once. The records then go on as a batch's do, a
+// header and case rows, whose errors are one line too.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "case_csv.h"
+#include "check_case.h"
 #include "csv_reader.h"
 #include "fuzz_check.h"
 
@@ -78,6 +81,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(record.fields == other.fields && record.nLine == other.nLine &&
                     record.strError == other.strError,
                 "pieces give the same records as one read");
+    }
+
+    if (records.empty()) return 0;
+    CaseCsvHeader header;
+    if (const auto error = CaseCsvHeader::Read(records[0], header)) {
+        Require(IsOneLine(error->Describe()), "a header error is one line");
+        return 0;
+    }
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (IsBlankRecord(records[i])) continue;
+        CheckCase checkCase;
+        if (const auto error = header.ReadRow(records[i], checkCase)) {
+            Require(IsOneLine(error->Describe()), "a row error is one line");
+            continue;
+        }
+        const NozzleCheckInput input = ToNozzleCheckInput(checkCase);
+        Require(input.nPumpType >= EndTop && input.nPumpType <= SideSide, "a known pump type");
     }
     return 0;
 }
