@@ -76,10 +76,11 @@ void AppendUtilisation(std::string& strOut, double dVal) {
     }
     // Eighteen numbers a row made to_chars the costliest step of a summary-only batch. For the
     // usual utilisations the scaled value is exact to well below 1e-6, so rounding it gives the
-    // digits of the exact decimal expansion; values near a tie of the fifth decimal, and large
-    // ones, still go through to_chars.
+    // digits of the exact decimal expansion; values near a tie of the fifth decimal, large ones
+    // and negative ones (-0.0 too, whose sign to_chars keeps) still go through to_chars.
     const double dScaled = dVal * 10000.0;
-    if (dVal >= 0 && dVal < 1e5 && std::fabs(dScaled - std::floor(dScaled) - 0.5) > 1e-6) {
+    if (!std::signbit(dVal) && dVal < 1e5 &&
+        std::fabs(dScaled - std::floor(dScaled) - 0.5) > 1e-6) {
         const auto nScaled = static_cast<long long>(dScaled + 0.5);
         char szDigits[24];
         auto [end, ec] = std::to_chars(szDigits, szDigits + sizeof szDigits, nScaled / 10000);

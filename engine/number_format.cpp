@@ -87,8 +87,6 @@ bool significantDigits(double dMagnitude, Digits& d) {
 std::string formatFixedLegacy(double dVal, int decimals) {
     if (std::isnan(dVal)) return "nan";
     if (std::isinf(dVal)) return dVal < 0 ? "-inf" : "inf";
-    // The digit buffer holds the 309 integer digits of the largest double and this many more.
-    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
 
     Digits d;
     if (!significantDigits(std::fabs(dVal), d))
@@ -99,11 +97,8 @@ std::string formatFixedLegacy(double dVal, int decimals) {
     if (szFirst != d.digits + d.nSize) {
         roundHalfAwayAt(d, static_cast<std::size_t>(szFirst - d.digits) + kSignificantDigits);
     }
-    const std::size_t nKeep = d.nPoint + static_cast<std::size_t>(decimals);
-    if (d.nSize < nKeep) {
-        std::fill(d.digits + d.nSize, d.digits + nKeep, '0');
-        d.nSize = nKeep;
-    }
+    const std::size_t nDecimals = decimals > 0 ? static_cast<std::size_t>(decimals) : 0;
+    const std::size_t nKeep = d.nPoint + nDecimals;
     roundHalfAwayAt(d, nKeep);
 
     std::string out;
@@ -111,9 +106,13 @@ std::string formatFixedLegacy(double dVal, int decimals) {
     std::size_t nIntegerStart = 0;
     while (nIntegerStart + 1 < d.nPoint && d.digits[nIntegerStart] == '0') ++nIntegerStart;
     out.append(d.digits + nIntegerStart, d.digits + d.nPoint);
-    if (decimals > 0) {
+    if (nDecimals > 0) {
+        // Decimals past the digits held are zeros and go straight to the text, so that no count
+        // of decimals outgrows the digit buffer.
+        const std::size_t nHeld = std::min(nKeep, d.nSize);
         out += '.';
-        out.append(d.digits + d.nPoint, d.digits + nKeep);
+        out.append(d.digits + d.nPoint, d.digits + nHeld);
+        out.append(nKeep - nHeld, '0');
     }
     return out;
 }

@@ -7,10 +7,8 @@
 // decimals, each time half away from zero: 0.125 gives "0.13", 2.675 (2.67499999999999982...)
 // gives "2.67". Engineers compare old and new reports digit by digit, so this deliberately differs
 // from printf, which rounds exact ties to even. A negative value keeps its sign even when it
-// rounds to zero ("-0.0"); infinities and NaN give "inf", "-inf" and "nan". No padding.
-// `decimals` counts from 0 to kMaxFixedDecimals; a count outside is taken as the nearer bound (the
-// report prints 1 or 2, and beyond the 17th significant digit every digit is 0 anyway).
-inline constexpr int kMaxFixedDecimals = 40;
+// rounds to zero ("-0.0"); infinities and NaN give "inf", "-inf" and "nan". No padding. Any count
+// of decimals is printed in full; a negative count counts as 0.
 std::string formatFixedLegacy(double dVal, int decimals);
 
 // Pads to `width` characters with blanks on the left ("%6d", "%5.2f") or right ("%-6d").

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs the whole test suite twice: once plain and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,4 +13,6 @@ for preset in dev asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset" -j2
 done
-echo "All tests passed (plain and sanitized)."
+echo "=== fuzz ==="
+scripts/fuzz.sh 30
+echo "All tests passed (plain, sanitized and fuzzed)."

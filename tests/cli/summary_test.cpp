@@ -40,6 +40,7 @@ namespace {
 // The shortcut for usual values must print what the exact conversion prints.
 TEST(summary_test, utilisation_digits_match_the_exact_conversion) {
     std::vector<double> values = {0.0,
+                                  -0.0,
                                   0.5,
                                   1.0,
                                   1.00005,

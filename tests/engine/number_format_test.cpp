@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 struct FixedCase {
     double dVal;
@@ -42,19 +43,18 @@ TEST(number_format_test, rounds_half_away_from_zero_after_17_significant_digits)
     }
 }
 
+// Far more decimals than the exact expansion of a double has, at both ends of its range.
+TEST(number_format_test, prints_any_count_of_decimals_in_full) {
+    const std::string strTiny = formatFixedLegacy(5e-324, 1800);
+    EXPECT_EQ(strTiny, "0." + std::string(323, '0') + "49406564584124654" + std::string(1460, '0'));
+    const std::string strHuge = formatFixedLegacy(std::numeric_limits<double>::max(), 1500);
+    EXPECT_EQ(strHuge, "17976931348623157" + std::string(292, '0') + "." + std::string(1500, '0'));
+    EXPECT_EQ(formatFixedLegacy(2.5, -1), "3");
+}
+
 TEST(number_format_test, pads_to_a_field_without_cutting_longer_texts) {
     EXPECT_EQ(padLeft("0.13", 5), " 0.13");
     EXPECT_EQ(padRight("680", 6), "680   ");
     EXPECT_EQ(padLeft("-2147483648", 6), "-2147483648");
     EXPECT_EQ(padRight("inf", 7), "inf    ");
-}
-
-TEST(number_format_test, decimals_beyond_the_bounds_take_the_nearer_bound) {
-    // 1500 decimals once ran past the digit buffer; a negative count would have run before it.
-    EXPECT_EQ(formatFixedLegacy(1.5, 1500), formatFixedLegacy(1.5, kMaxFixedDecimals));
-    EXPECT_EQ(formatFixedLegacy(1.7976931348623157e308, 1500).size(), 309u + 1 + kMaxFixedDecimals);
-    EXPECT_EQ(formatFixedLegacy(2.5, -7), "3");
-    // 0.1000000000000000055511...: 17 significant digits, then zeros.
-    EXPECT_EQ(formatFixedLegacy(0.1, kMaxFixedDecimals),
-              "0.1" + std::string(15, '0') + "1" + std::string(kMaxFixedDecimals - 17, '0'));
 }
