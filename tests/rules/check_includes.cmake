@@ -34,7 +34,8 @@ foreach(pair IN LISTS engine_includes)
   list(GET parts 0 file)
   list(GET parts 1 name)
   if(name MATCHES "${foreign_header}")
-    string(APPEND violations "${file}: includes ${name}; the engine uses the standard library only\n")
+    string(APPEND violations
+           "${file}: includes ${name}; the engine uses the standard library only\n")
   endif()
 endforeach()
 
@@ -46,7 +47,8 @@ foreach(pair IN LISTS framework_includes)
   list(GET parts 1 name)
   get_filename_component(base "${name}" NAME)
   if(name MATCHES "(^|/)engine/" OR base IN_LIST engine_headers)
-    string(APPEND violations "${file}: includes ${name}; the dialog layer knows nothing of the check\n")
+    string(APPEND violations
+           "${file}: includes ${name}; the dialog layer knows nothing of the check\n")
   endif()
 endforeach()
 

@@ -1,5 +1,6 @@
 # The include rules check fails on a tree that breaks them, and names each file that does.
-# Usage: cmake -DCHECK=<check_includes.cmake> -DFIXTURES=<fixture tree> -P check_includes_catches.cmake
+# Usage: cmake -DCHECK=<check_includes.cmake> -DFIXTURES=<fixture tree>
+#          -P check_includes_catches.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURES} -P ${CHECK}
                 RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
