@@ -10,6 +10,7 @@
 #include "check_case.h"
 #include "exit_codes.h"
 #include "nozzle_check_input.h"
+#include "quenmar_version.h"
 #include "single_case.h"
 
 namespace {
@@ -90,7 +91,7 @@ void CheckModeOptions(const CLI::App& app) {
 
 int main(int argc, char** argv) {
     CLI::App app(kDescription, "quenmar-check");
-    app.set_version_flag("--version", std::string("quenmar-check ") + QUENMAR_VERSION);
+    app.set_version_flag("--version", std::string("quenmar-check ") + kQuenmarVersion);
     app.footer(kFooter);
     app.get_formatter()->column_width(30);
 

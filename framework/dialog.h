@@ -56,7 +56,6 @@ class CDialog : public QDialog {
 
     const DialogTemplate& Template() const { return m_template; }
     const DialogUnits& Units() const { return m_units; }
-    bool InDataExchange() const { return m_nExchangeDepth > 0; }
 
     // The dialog that message boxes belong to: the newest dialog still alive.
     static CDialog* FrontDialog();

@@ -55,7 +55,7 @@ int CFileDialog::RunQtChooser() {
     while (chooser.exec() == QDialog::Accepted) {
         const QStringList files = chooser.selectedFiles();
         if (files.isEmpty()) continue;
-        const QString strPath = files.first();
+        const QString& strPath = files.first();
         if ((m_nFlags & OFN_CREATEPROMPT) && !QFileInfo::exists(strPath)) {
             const auto answer = QMessageBox::question(
                 &chooser, chooser.windowTitle(),

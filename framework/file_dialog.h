@@ -26,14 +26,12 @@ class CFileDialog {
     bool IsOpenDialog() const { return m_bOpenFileDialog; }
     unsigned Flags() const { return m_nFlags; }
     QString DefaultExtension() const { return m_strDefExt; }
-    QString InitialFileName() const { return m_strFileName; }
     // The file types: for each, the description shown and its patterns.
     struct FileType {
         QString strDescription;
         QStringList patterns;
     };
     QList<FileType> FileTypes() const;
-    QWidget* Owner() const { return m_pParentWnd; }
 
     // What OK gives: the chooser itself and test seams call this.
     void SetChosenPath(const QString& strPath) { m_strPathName = strPath; }

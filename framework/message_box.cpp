@@ -3,36 +3,23 @@
 #include <QMessageBox>
 
 #include "app_info.h"
+#include "command_ids.h"
 #include "dialog.h"
 #include "modal_seam.h"
 
-int AfxMessageBox(const QString& strText, unsigned nType) {
-    if ((nType & MB_ICONMASK) == 0) nType |= MB_ICONEXCLAMATION;
+int AfxMessageBox(const QString& strText) {
     QWidget* pOwner = CDialog::FrontDialog();
     const QString strCaption = AfxGetAppName();
     if (ModalSeam* pSeam = CurrentModalSeam()) {
-        return pSeam->MessageBox(pOwner, strCaption, strText, nType);
+        return pSeam->MessageBox(pOwner, strCaption, strText);
     }
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    switch (nType & MB_ICONMASK) {
-        case MB_ICONSTOP:
-            icon = QMessageBox::Critical;
-            break;
-        case MB_ICONQUESTION:
-            icon = QMessageBox::Question;
-            break;
-        case MB_ICONINFORMATION:
-            icon = QMessageBox::Information;
-            break;
-        default:
-            break;
-    }
-    QMessageBox box(icon, strCaption, strText, QMessageBox::Ok, pOwner);
+    // Qt's warning icon is the exclamation mark.
+    QMessageBox box(QMessageBox::Warning, strCaption, strText, QMessageBox::Ok, pOwner);
     box.exec();
     return IDOK;
 }
 
-int AfxMessageBox(std::wstring_view strText, unsigned nType) {
+int AfxMessageBox(std::wstring_view strText) {
     return AfxMessageBox(
-        QString::fromWCharArray(strText.data(), static_cast<qsizetype>(strText.size())), nType);
+        QString::fromWCharArray(strText.data(), static_cast<qsizetype>(strText.size())));
 }

@@ -13,8 +13,7 @@ class ModalSeam {
   public:
     virtual ~ModalSeam() = default;
     // Returns the button that closed the box (IDOK).
-    virtual int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
-                           unsigned nType) = 0;
+    virtual int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) = 0;
     // Returns IDOK after calling dlg.SetChosenPath, or IDCANCEL.
     virtual int RunFileDialog(CFileDialog& dlg) = 0;
     // The dialog is created and initialised; returns the command that ended it.

@@ -9,4 +9,4 @@ if [ -x build/dev/app/quenmar ]; then
   exec build/dev/app/quenmar "$@"
 fi
 echo "The check form is not built yet; the command-line check runs instead:" >&2
-exec build/dev/cli/quenmar-check examples/pump-n-end-top.json -o /tmp/pump-n-end-top.txt
+exec build/dev/cli/quenmar-check examples/end-top-n.json -o /tmp/end-top-n.txt

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quenmar_version.h"
 #include "tool_runner.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(options_test, version_prints_the_project_version) {
     TempDir dir;
     const ToolRun run = RunTool({"--version"}, dir.path());
     EXPECT_EQ(run.nExit, 0);
-    EXPECT_EQ(run.strOut, std::string("quenmar-check ") + QUENMAR_VERSION + "\n");
+    EXPECT_EQ(run.strOut, std::string("quenmar-check ") + kQuenmarVersion + "\n");
 }
 
 TEST(options_test, wrong_command_lines_exit_64_with_one_line) {

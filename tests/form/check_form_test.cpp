@@ -17,6 +17,7 @@
 #include "minimized_icon.h"
 #include "picture_control.h"
 #include "quenmar_app.h"
+#include "quenmar_version.h"
 #include "resource_ids.h"
 
 namespace {
@@ -323,7 +324,8 @@ class CheckFormTest : public QObject {
         QCOMPARE(strTitle, QStringLiteral("Quenmar 정보"));
         QCOMPARE(strOk, QStringLiteral("확인"));
         QCOMPARE(nEnded, IDOK);
-        QVERIFY(labels.contains(QStringLiteral("Quenmar 버전 ") + QStringLiteral(QUENMAR_VERSION)));
+        QVERIFY(labels.contains(QStringLiteral("Quenmar 버전 ") +
+                                QString::fromLatin1(kQuenmarVersion)));
     }
 
     void applicationRunsTheFormAndEnds() {

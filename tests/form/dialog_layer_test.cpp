@@ -179,7 +179,6 @@ class DialogLayerTest : public QObject {
         const FakeModalSeam::Message& message = m_pSeam->messages.front();
         QCOMPARE(message.strCaption, AfxGetAppName());
         QCOMPARE(message.pOwner, m_pDlg);
-        QCOMPARE(message.nType & MB_ICONMASK, MB_ICONEXCLAMATION);
         QCOMPARE(QApplication::focusWidget(), edit(IDC_FIRST));
         QCOMPARE(edit(IDC_FIRST)->selectedText(), strTyped);
         // The refused member and every later one keep their values.

@@ -4,9 +4,8 @@
 #include "dialog.h"
 #include "file_dialog.h"
 
-int FakeModalSeam::MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
-                              unsigned nType) {
-    messages.push_back({pOwner, strCaption, strText, nType});
+int FakeModalSeam::MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) {
+    messages.push_back({pOwner, strCaption, strText});
     if (onMessage) onMessage(messages.back());
     return IDOK;
 }

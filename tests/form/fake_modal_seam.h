@@ -15,7 +15,6 @@ class FakeModalSeam : public ModalSeam {
         QWidget* pOwner;
         QString strCaption;
         QString strText;
-        unsigned nType;
     };
     struct FileRequest {
         bool bOpen;
@@ -31,8 +30,7 @@ class FakeModalSeam : public ModalSeam {
     FakeModalSeam(const FakeModalSeam&) = delete;
     FakeModalSeam& operator=(const FakeModalSeam&) = delete;
 
-    int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
-                   unsigned nType) override;
+    int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) override;
     int RunFileDialog(CFileDialog& dlg) override;
     int RunDialog(CDialog& dlg) override;
 
