@@ -19,7 +19,10 @@
 #include "check_pool.h"
 #include "exit_codes.h"
 #include "line_reader.h"
+#include "output_clash.h"
+#include "output_file.h"
 #include "summary.h"
+#include "user_text.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +35,7 @@ constexpr std::size_t kMaxChunksInFlight = 8;
 constexpr std::chrono::milliseconds kProgressEvery{200};
 
 void PrintError(const std::string& strWhat) {
-    std::fprintf(stderr, "quenmar-check: %s\n", strWhat.c_str());
+    std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
 }
 
 // Collects cases into chunks, names their reports in file order, hands the chunks to the pool
@@ -68,6 +71,9 @@ class BatchRun {
         }
         if (++m_nFilled == kChunkCases) SubmitFilling();
     }
+
+    // A name that a file of the run other than a report holds in the report folder.
+    void ReserveReportName(const std::string& strName) { m_names.Claim(strName); }
 
     int Finish() {
         if (m_filling) SubmitFilling();
@@ -135,36 +141,79 @@ class BatchRun {
     CheckPool m_pool;
 };
 
-void ReadCsvRows(CsvReader& reader, const CaseCsvHeader& header, BatchRun& run) {
-    CsvRecord record;
-    while (reader.Next(record)) {
-        if (IsBlankRecord(record)) continue;
-        BatchJob& job = run.NextJob();
-        job.nLine = record.nLine;
-        job.error = header.ReadRow(record, job.checkCase);
-        run.Commit(job);
-    }
-}
+// The cases of a batch file, one at a time; blank rows and lines are skipped.
+class CaseSource {
+  public:
+    virtual ~CaseSource() = default;
+    // Moves to the next case; false at the end of the file.
+    virtual bool NextCase() = 0;
+    // Fills a job from the case NextCase moved to.
+    virtual void Fill(BatchJob& job) = 0;
+};
 
-void ReadJsonLines(LineReader& reader, bool bNamesNeeded, BatchRun& run) {
-    std::string strLine;
-    bool bTooLong = false;
-    while (reader.Next(strLine, bTooLong)) {
-        if (!bTooLong && strLine.find_first_not_of(" \t") == std::string::npos) continue;
-        BatchJob& job = run.NextJob();
-        job.nLine = reader.LineNumber();
-        job.checkCase = CheckCase{};
-        if (bTooLong) {
-            job.error = CaseError{"", "line too long"};
-        } else if (bNamesNeeded) {
-            // Report names are given in file order, so the case name is needed here.
-            job.error = ParseCaseJson(strLine, CaseJsonUse::BatchLine, job.checkCase);
-        } else {
-            job.strJsonLine.swap(strLine);
+class CsvCases : public CaseSource {
+  public:
+    explicit CsvCases(std::istream& in) : m_reader(in) {}
+
+    // The header row; an error line when there is none or it cannot be read.
+    std::optional<std::string> ReadHeader() {
+        if (!m_reader.Next(m_record)) return "no header row";
+        if (auto error = CaseCsvHeader::Read(m_record, m_header)) {
+            return "line " + std::to_string(m_record.nLine) + ": " + error->Describe();
         }
-        run.Commit(job);
+        return std::nullopt;
     }
-}
+
+    bool NextCase() override {
+        while (m_reader.Next(m_record)) {
+            if (!IsBlankRecord(m_record)) return true;
+        }
+        return false;
+    }
+
+    void Fill(BatchJob& job) override {
+        job.nLine = m_record.nLine;
+        job.error = m_header.ReadRow(m_record, job.checkCase);
+    }
+
+  private:
+    CsvReader m_reader;
+    CsvRecord m_record;
+    CaseCsvHeader m_header;
+};
+
+class JsonLineCases : public CaseSource {
+  public:
+    // bNamesNeeded: report names are given in file order, so the case name is needed while
+    // reading; without reports the parsing moves to the workers.
+    JsonLineCases(std::istream& in, bool bNamesNeeded)
+        : m_reader(in), m_bNamesNeeded(bNamesNeeded) {}
+
+    bool NextCase() override {
+        while (m_reader.Next(m_strLine, m_bTooLong)) {
+            if (m_bTooLong || m_strLine.find_first_not_of(" \t") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    void Fill(BatchJob& job) override {
+        job.nLine = m_reader.LineNumber();
+        job.checkCase = CheckCase{};
+        if (m_bTooLong) {
+            job.error = CaseError{"", "line too long"};
+        } else if (m_bNamesNeeded) {
+            job.error = ParseCaseJson(m_strLine, CaseJsonUse::BatchLine, job.checkCase);
+        } else {
+            job.strJsonLine.swap(m_strLine);
+        }
+    }
+
+  private:
+    LineReader m_reader;
+    bool m_bNamesNeeded;
+    std::string m_strLine;
+    bool m_bTooLong = false;
+};
 
 unsigned WorkerCount(unsigned nJobs) {
     if (nJobs == 0) nJobs = std::max(1u, std::thread::hardware_concurrency());
@@ -172,84 +221,145 @@ unsigned WorkerCount(unsigned nJobs) {
     return nJobs == 1 ? 0 : nJobs;
 }
 
-}  // namespace
+// The batch file, open, with its header read.
+struct BatchInput {
+    std::ifstream in;
+    FileId id;
+    std::unique_ptr<CaseSource> cases;
+};
 
-int RunBatch(const BatchOptions& options) {
-    const std::string strExt = fs::path(options.strCasesPath).extension().string();
+// The steps of a batch, in order. Each returns 0 to go on, or the exit code that ends the batch
+// (its error line printed).
+
+int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
+    const std::string& strPath = options.strCasesPath;
+    const std::string strExt = fs::path(strPath).extension().string();
     const bool bCsv = strExt == ".csv" || strExt == ".CSV";
     const bool bJsonLines = strExt == ".jsonl" || strExt == ".ndjson";
     if (!bCsv && !bJsonLines) {
-        PrintError(options.strCasesPath + ": unknown batch file type (.csv, .jsonl or .ndjson)");
+        PrintError(strPath + ": unknown batch file type (.csv, .jsonl or .ndjson)");
         return kExitUsage;
     }
     std::error_code ec;
-    if (fs::is_directory(options.strCasesPath, ec)) {
-        PrintError(options.strCasesPath + ": is a folder, not a batch file");
+    if (fs::is_directory(strPath, ec)) {
+        PrintError(strPath + ": is a folder, not a batch file");
         return kExitUsage;
     }
-    std::ifstream in(options.strCasesPath, std::ios::binary);
-    if (!in) {
-        PrintError(options.strCasesPath + ": cannot open: " + std::strerror(errno));
+    input.in.open(strPath, std::ios::binary);
+    const auto id = input.in ? IdOfFile(strPath) : std::nullopt;
+    if (!id) {
+        PrintError(strPath + ": cannot open: " + std::strerror(errno));
         return kExitUsage;
+    }
+    input.id = *id;
+    if (bJsonLines) {
+        input.cases = std::make_unique<JsonLineCases>(input.in, options.strOutDir.has_value());
+        return 0;
     }
     // A CSV header that cannot be read stops the batch before anything is created.
-    std::optional<CsvReader> csvReader;
-    std::optional<LineReader> lineReader;
-    CaseCsvHeader header;
-    if (bCsv) {
-        csvReader.emplace(in);
-        CsvRecord record;
-        if (!csvReader->Next(record)) {
-            PrintError(options.strCasesPath + ": no header row");
-            return kExitUsage;
-        }
-        if (auto error = CaseCsvHeader::Read(record, header)) {
-            PrintError(options.strCasesPath + ": line " + std::to_string(record.nLine) + ": " +
-                       error->Describe());
-            return kExitUsage;
-        }
-    } else {
-        lineReader.emplace(in);
+    auto csv = std::make_unique<CsvCases>(input.in);
+    if (const auto strError = csv->ReadHeader()) {
+        PrintError(strPath + ": " + *strError);
+        return kExitUsage;
     }
-    if (options.strOutDir) {
-        fs::create_directories(*options.strOutDir, ec);
-        if (ec || !fs::is_directory(*options.strOutDir)) {
-            PrintError(*options.strOutDir + ": cannot create the report folder" +
-                       (ec ? ": " + ec.message() : ""));
-            return kExitUsage;
-        }
-    }
-    std::FILE* out = stdout;
-    if (options.strSummaryPath) {
-        out = std::fopen(options.strSummaryPath->c_str(), "wb");
-        if (out == nullptr) {
-            PrintError(*options.strSummaryPath + ": cannot create: " + std::strerror(errno));
-            return kExitUsage;
-        }
-    }
-    // Rows arrive a chunk at a time; a large buffer keeps the write calls few.
-    std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    input.cases = std::move(csv);
+    return 0;
+}
 
-    int nExit = 0;
-    try {
-        BatchRun run(options, out, WorkerCount(options.nJobs));
-        if (csvReader) {
-            ReadCsvRows(*csvReader, header, run);
-        } else {
-            ReadJsonLines(*lineReader, options.strOutDir.has_value(), run);
-        }
-        nExit = run.Finish();
-    } catch (const std::ios_base::failure& e) {
-        // The stream buffer throws when the file fails under it (a lost device, say).
-        PrintError(options.strCasesPath + ": cannot read: " + e.what());
-        nExit = kExitUsage;
+// The outputs beside the reports; a later output (an envelope, a web page) joins the list.
+std::vector<NamedOutput> OutputsOf(const BatchOptions& options) {
+    std::vector<NamedOutput> outputs;
+    if (options.strSummaryPath) outputs.push_back({"--summary", *options.strSummaryPath});
+    return outputs;
+}
+
+int RefuseOutputOverInput(const BatchOptions& options, const BatchInput& input) {
+    if (const auto strClash = OutputClash(options.strCasesPath, input.id, OutputsOf(options))) {
+        PrintError(*strClash);
+        return kExitUsage;
     }
-    bool bWritten = std::fflush(out) == 0 && !std::ferror(out);
-    if (out != stdout && std::fclose(out) != 0) bWritten = false;
-    if (!bWritten) {
-        PrintError((options.strSummaryPath ? *options.strSummaryPath : "stdout") +
-                   ": the summary could not be written completely");
+    return 0;
+}
+
+int OpenSummary(const BatchOptions& options, OutputFile& summary) {
+    if (!options.strSummaryPath) {
+        summary.OpenStdout();
+    } else if (std::string strError; !summary.Open(*options.strSummaryPath, strError)) {
+        PrintError(*options.strSummaryPath + ": cannot create: " + strError);
         return kExitIoError;
     }
-    return nExit;
+    // Rows arrive a chunk at a time; a large buffer keeps the write calls few.
+    std::setvbuf(summary.Stream(), nullptr, _IOFBF, 1 << 16);
+    return 0;
+}
+
+int CreateReportFolder(const BatchOptions& options) {
+    if (!options.strOutDir) return 0;
+    std::error_code ec;
+    fs::create_directories(*options.strOutDir, ec);
+    if (ec || !fs::is_directory(*options.strOutDir)) {
+        PrintError(*options.strOutDir + ": cannot create the report folder" +
+                   (ec ? ": " + ec.message() : ""));
+        return kExitUsage;
+    }
+    return 0;
+}
+
+// An output written into the report folder keeps its name: a case that would take it gets "~2".
+void ReserveOutputNames(const BatchOptions& options,
+                        std::initializer_list<const OutputFile*> outputs, BatchRun& run) {
+    if (!options.strOutDir) return;
+    const auto reportFolder = IdOfFile(*options.strOutDir);
+    for (const OutputFile* output : outputs) {
+        const auto folder = output->Folder();
+        if (!folder || folder != reportFolder) continue;
+        if (const auto strName = ReportNameOf(output->FileName())) run.ReserveReportName(*strName);
+    }
+}
+
+int CheckCases(const BatchOptions& options, CaseSource& cases, OutputFile& summary) {
+    BatchRun run(options, summary.Stream(), WorkerCount(options.nJobs));
+    ReserveOutputNames(options, {&summary}, run);
+    do {
+        BatchJob& job = run.NextJob();
+        cases.Fill(job);
+        run.Commit(job);
+    } while (cases.NextCase());
+    return run.Finish();
+}
+
+int CommitSummary(const BatchOptions& options, OutputFile& summary) {
+    if (std::string strError; !summary.Commit(strError)) {
+        PrintError((options.strSummaryPath ? *options.strSummaryPath : "stdout") +
+                   ": the summary could not be written completely: " + strError);
+        return kExitIoError;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options) {
+    BatchInput input;
+    OutputFile summary;
+    try {
+        if (const int nExit = OpenBatchFile(options, input)) return nExit;
+        if (const int nExit = RefuseOutputOverInput(options, input)) return nExit;
+        // An empty batch would pass without a check; it is more likely the wrong file.
+        if (!input.cases->NextCase()) {
+            PrintError("no cases in " + options.strCasesPath);
+            return kExitUsage;
+        }
+        // The summary may go into the report folder, so the folder comes first.
+        if (const int nExit = CreateReportFolder(options)) return nExit;
+        if (const int nExit = OpenSummary(options, summary)) return nExit;
+        const int nExit = CheckCases(options, *input.cases, summary);
+        if (const int nCommitExit = CommitSummary(options, summary)) return nCommitExit;
+        return nExit;
+    } catch (const std::ios_base::failure& e) {
+        // The stream buffer throws when the file fails under it (a lost device, say); the summary
+        // of a batch read in part does not replace the earlier one.
+        PrintError(options.strCasesPath + ": cannot read: " + e.what());
+        return kExitUsage;
+    }
 }

@@ -13,8 +13,10 @@ struct BatchOptions {
 
 // Runs the batch, holding only a bounded window of cases in memory however long the file. Cases
 // are checked on several threads; the summary keeps the order of the file and report names do
-// not depend on the number of threads. Returns the exit code: 0 all passed, 1 any failed, 2 any
+// not depend on the number of threads. A summary file takes the place of an earlier one only when
+// the batch ends (see OutputFile). Returns the exit code: 0 all passed, 1 any failed, 2 any
 // refused or invalid; 64 when the batch cannot start (an unknown file type, a file that cannot
-// be opened, a bad CSV header) and 74 when the summary cannot be written. Errors that stop the
-// batch go to stderr as one line.
+// be opened, a bad CSV header, no case at all, an output that is the batch file itself, a report
+// folder that cannot be created) and 74 when the summary cannot be created or written. Errors
+// that stop the batch go to stderr as one line.
 int RunBatch(const BatchOptions& options);

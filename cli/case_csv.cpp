@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "study_keys.h"
+#include "user_text.h"
 #include "utf8.h"
 
 namespace {
@@ -43,12 +44,10 @@ const std::vector<std::string> kColumnNames = {
     "pump",  "shaft_axis", "up_axis", "loads_on", "allowable_factor",
 };
 
+// A cell as an error line shows it: quoted, on one line, at most 40 bytes of it.
 std::string Echo(const std::string& strCell) {
-    std::string text = strCell.size() > 40 ? strCell.substr(0, 37) + "..." : strCell;
-    for (char& ch : text) {
-        if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
-    }
-    return "\"" + text + "\"";
+    if (strCell.size() <= 40) return "\"" + EscapeForLine(strCell) + "\"";
+    return "\"" + EscapeForLine(CutOnCharacter(strCell, 37)) + "...\"";
 }
 
 // A signed 32-bit integer, blanks around it allowed; an empty cell keeps nOut. Read by hand: it
@@ -121,6 +120,52 @@ std::optional<CaseError> ReadStudyCells(const Cell& cell, CheckCase& out) {
     return std::nullopt;
 }
 
+// One cell into the case; an empty cell keeps the default.
+std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, CheckCase& out) {
+    // The study's cells are read together once the row is read: the two axes go as a pair.
+    if (strCell.empty() || nColumn >= ColPump) return std::nullopt;
+    NozzleCase& nozzle = nColumn == ColDisSize || (nColumn >= ColXDis && nColumn <= ColZDis) ||
+                                 (nColumn >= ColFxDA && nColumn < ColFxDA + 6) ||
+                                 nColumn >= ColFxDT4
+                             ? out.discharge
+                             : out.suction;
+    switch (nColumn) {
+        case ColCase:
+            return std::nullopt;
+        case ColPumpType: {
+            const auto nType = PumpTypeFromName(strCell);
+            if (!nType) return CaseError{"pump_type", UnknownPumpType(Echo(strCell))};
+            out.nPumpType = *nType;
+            return std::nullopt;
+        }
+        case ColUnit: {
+            const auto nUnit = LoadUnitFromName(strCell);
+            if (!nUnit) return CaseError{"unit", UnknownUnit(Echo(strCell))};
+            out.nUnit = *nUnit;
+            return std::nullopt;
+        }
+        case ColSucSize:
+        case ColDisSize:
+            // A size cell is the size field's text as it stands.
+            nozzle.strSize = fromUtf8(strCell);
+            return std::nullopt;
+        default:
+            break;
+    }
+    if (nColumn <= ColZDis) {
+        const int nAxis = nColumn >= ColXDis ? nColumn - ColXDis : nColumn - ColXSuc;
+        return ReadIntCell(strCell, nColumn, nozzle.nPosition[nAxis]);
+    }
+    if (nColumn < ColFxST4) {
+        const int nLoad = nColumn >= ColFxDA ? nColumn - ColFxDA : nColumn - ColFxSA;
+        return ReadIntCell(strCell, nColumn, nozzle.nApplied[nLoad]);
+    }
+    // An allowable cell stands as typed, like the text of an allowable field.
+    nozzle.strAllowable[nColumn >= ColFxDT4 ? nColumn - ColFxDT4 : nColumn - ColFxST4] =
+        fromUtf8(strCell);
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CaseCsvHeader::ColumnNames() { return kColumnNames; }
@@ -132,14 +177,18 @@ std::optional<CaseError> CaseCsvHeader::Read(const CsvRecord& header, CaseCsvHea
         return CaseError{"header", "the columns must be separated by commas, not by ';' or tabs"};
     }
     out.m_nIndex.assign(ColCount, -1);
+    out.m_nColumnAt.clear();
     out.m_nFields = header.fields.size();
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& strName = header.fields[i];
         int nColumn = 0;
         while (nColumn < ColCount && kColumnNames[nColumn] != strName) ++nColumn;
         if (nColumn == ColCount) return CaseError{Echo(strName), "unknown column"};
-        if (out.m_nIndex[nColumn] >= 0) return CaseError{strName, "column given twice"};
+        if (out.m_nIndex[nColumn] >= 0) {
+            return CaseError{EscapeForLine(strName), "column given twice"};
+        }
         out.m_nIndex[nColumn] = static_cast<int>(i);
+        out.m_nColumnAt.push_back(nColumn);
     }
     return std::nullopt;
 }
@@ -161,47 +210,9 @@ std::optional<CaseError> CaseCsvHeader::ReadRow(const CsvRecord& row, CheckCase&
         return CaseError{"", "expected " + std::to_string(m_nFields) + " fields, found " +
                                  std::to_string(row.fields.size())};
     }
-    if (const std::string& strType = cell(ColPumpType); !strType.empty()) {
-        const auto nType = PumpTypeFromName(strType);
-        if (!nType) {
-            return CaseError{"pump_type", UnknownPumpType(Echo(strType))};
-        }
-        out.nPumpType = *nType;
-    }
-    if (const std::string& strUnit = cell(ColUnit); !strUnit.empty()) {
-        const auto nUnit = LoadUnitFromName(strUnit);
-        if (!nUnit) return CaseError{"unit", UnknownUnit(Echo(strUnit))};
-        out.nUnit = *nUnit;
-    }
-    // A size cell is the size field's text as it stands; an empty cell leaves the field empty.
-    if (const std::string& strSize = cell(ColSucSize); !strSize.empty()) {
-        out.suction.strSize = fromUtf8(strSize);
-    }
-    if (const std::string& strSize = cell(ColDisSize); !strSize.empty()) {
-        out.discharge.strSize = fromUtf8(strSize);
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (auto error = ReadIntCell(cell(ColXSuc + i), ColXSuc + i, out.suction.nPosition[i])) {
-            return error;
-        }
-        if (auto error = ReadIntCell(cell(ColXDis + i), ColXDis + i, out.discharge.nPosition[i])) {
-            return error;
-        }
-    }
-    for (int i = 0; i < 6; ++i) {
-        if (auto error = ReadIntCell(cell(ColFxSA + i), ColFxSA + i, out.suction.nApplied[i])) {
-            return error;
-        }
-        if (auto error = ReadIntCell(cell(ColFxDA + i), ColFxDA + i, out.discharge.nApplied[i])) {
-            return error;
-        }
-        // An allowable cell stands as typed, like the text of an allowable field.
-        if (const std::string& strText = cell(ColFxST4 + i); !strText.empty()) {
-            out.suction.strAllowable[i] = fromUtf8(strText);
-        }
-        if (const std::string& strText = cell(ColFxDT4 + i); !strText.empty()) {
-            out.discharge.strAllowable[i] = fromUtf8(strText);
-        }
+    // Cells in the order of the file, so that the first bad cell named is the first in the row.
+    for (std::size_t i = 0; i < m_nFields; ++i) {
+        if (auto error = ReadCell(m_nColumnAt[i], row.fields[i], out)) return error;
     }
     if (auto error = ReadStudyCells(cell, out)) return error;
     return CheckStudyKeys(out, kCsvStudyFields);

@@ -25,6 +25,7 @@ class CaseCsvHeader {
     static const std::vector<std::string>& ColumnNames();
 
   private:
-    std::vector<int> m_nIndex;  // per known column: its position in the file, or -1
-    std::size_t m_nFields = 0;  // fields every row must have
+    std::vector<int> m_nIndex;     // per known column: its position in the file, or -1
+    std::vector<int> m_nColumnAt;  // per position in the file: its known column
+    std::size_t m_nFields = 0;     // fields every row must have
 };

@@ -8,17 +8,63 @@
 #include <vector>
 
 #include "study_keys.h"
+#include "user_text.h"
 #include "utf8.h"
 
-using nlohmann::json;
+// Objects keep the order of the file, so that the first bad field named is the first one there.
+using json = nlohmann::ordered_json;
 
 namespace {
 
-// Short, printable echo of an offending value for an error line.
+// Deeper nesting is no case, and would cost the parser's stack and the error text's recursion.
+constexpr int kMaxNesting = 64;
+
+constexpr std::size_t kMaxEchoBytes = 40;
+
+// Short, printable echo of an offending value for an error line. Arrays and objects are only
+// named: dumping one walks all of it.
 std::string Echo(const json& value) {
+    if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) {
+        const std::string& strValue = value.get_ref<const std::string&>();
+        if (strValue.size() > kMaxEchoBytes) {
+            const std::string strStart(CutOnCharacter(strValue, kMaxEchoBytes - 3));
+            return json(strStart).dump(-1, ' ', true) + "...";
+        }
+    }
     std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (text.size() > kMaxEchoBytes) text = text.substr(0, kMaxEchoBytes - 3) + "...";
     return text;
+}
+
+// A key as part of a field name on one line.
+std::string FieldName(const std::string& strKey) { return EscapeForLine(strKey); }
+
+// True when arrays and objects nest deeper than nMax anywhere in the text; brackets inside
+// strings do not count. A cheap pass before the parser sees the text.
+bool NestsDeeperThan(std::string_view text, int nMax) {
+    int nDepth = 0;
+    bool bInString = false;
+    bool bEscaped = false;
+    for (const char ch : text) {
+        if (bInString) {
+            if (bEscaped) {
+                bEscaped = false;
+            } else if (ch == '\\') {
+                bEscaped = true;
+            } else if (ch == '"') {
+                bInString = false;
+            }
+        } else if (ch == '"') {
+            bInString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++nDepth > nMax) return true;
+        } else if ((ch == ']' || ch == '}') && nDepth > 0) {
+            --nDepth;
+        }
+    }
+    return false;
 }
 
 std::optional<CaseError> ReadInt(const json& value, const std::string& strField, int& nOut) {
@@ -88,11 +134,80 @@ std::optional<CaseError> ReadIntArray(const json& value, const std::string& strF
     return std::nullopt;
 }
 
+// A key given twice: the object that holds it, by the keys that lead to it ("" for the case,
+// "suction"), and how many other keys of that object come before its second appearance, which is
+// where it is reported, so that the first bad field named is still the first in the file.
+struct DuplicateKey {
+    std::string strObject;
+    std::size_t nPosition = 0;
+    std::string strField;  // as an error names it
+};
+
+// nlohmann keeps the last of two equal keys without a word; a case with two "applied" arrays is
+// more likely a slip than an intent, so the parse callback looks for them.
+class DuplicateKeyFinder {
+  public:
+    bool operator()(int depth, json::parse_event_t event, json& parsed) {
+        const auto nDepth = static_cast<std::size_t>(depth);
+        switch (event) {
+            case json::parse_event_t::object_start:
+                m_keys.resize(nDepth + 1);
+                m_keys[nDepth].clear();
+                m_path.resize(nDepth + 1);
+                break;
+            case json::parse_event_t::key: {
+                // Keys are reported one level deeper than the object that holds them.
+                const std::size_t nObject = nDepth - 1;
+                const auto& key = parsed.get_ref<const std::string&>();
+                if (nObject < m_keys.size()) {
+                    // A key already there leaves the count of keys before it unchanged.
+                    if (!m_keys[nObject].insert(key).second && !m_duplicate) {
+                        m_duplicate = DuplicateKey{ObjectPath(nObject), m_keys[nObject].size(),
+                                                   PathTo(nObject, key)};
+                    }
+                    m_path[nObject] = key;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    }
+    const std::optional<DuplicateKey>& Duplicate() const { return m_duplicate; }
+
+  private:
+    std::string ObjectPath(std::size_t nObject) const {
+        std::string strPath;
+        for (std::size_t i = 0; i < nObject; ++i) strPath += (i > 0 ? "." : "") + m_path[i];
+        return strPath;
+    }
+    std::string PathTo(std::size_t nObject, const std::string& key) const {
+        std::string strPath;
+        for (std::size_t i = 0; i < nObject; ++i) strPath += FieldName(m_path[i]) + ".";
+        return strPath + FieldName(key);
+    }
+    std::vector<std::set<std::string>> m_keys;
+    std::vector<std::string> m_path;
+    std::optional<DuplicateKey> m_duplicate;
+};
+
+// The duplicate as the error of the key at nIndex of the object at strObject, when it is there.
+std::optional<CaseError> DuplicateAt(const std::optional<DuplicateKey>& dup,
+                                     std::string_view strObject, std::size_t nIndex) {
+    if (dup && dup->strObject == strObject && dup->nPosition == nIndex) {
+        return CaseError{dup->strField, "key given twice"};
+    }
+    return std::nullopt;
+}
+
 std::optional<CaseError> ReadNozzle(const json& value, const std::string& strField,
-                                    NozzleCase& nozzle) {
+                                    const std::optional<DuplicateKey>& dup, NozzleCase& nozzle) {
     if (!value.is_object()) return CaseError{strField, "expected an object, found " + Echo(value)};
+    std::size_t nIndex = 0;
     for (const auto& [key, item] : value.items()) {
-        const std::string strItemField = strField + "." + key;
+        if (auto error = DuplicateAt(dup, strField, nIndex++)) return error;
+        const std::string strItemField = strField + "." + FieldName(key);
         if (key == "size") {
             std::wstring strSize;
             if (auto error = ReadText(item, strItemField, strSize)) return error;
@@ -113,7 +228,7 @@ std::optional<CaseError> ReadNozzle(const json& value, const std::string& strFie
             return CaseError{strItemField, "unknown key (size, position_mm, applied, allowable)"};
         }
     }
-    return std::nullopt;
+    return DuplicateAt(dup, strField, nIndex);
 }
 
 // "axes": {"shaft": S, "up": U}, both given.
@@ -122,7 +237,7 @@ std::optional<CaseError> ReadAxes(const json& value, ModelAxes& axes) {
     bool bShaft = false;
     bool bUp = false;
     for (const auto& [key, item] : value.items()) {
-        const std::string strField = "axes." + key;
+        const std::string strField = "axes." + FieldName(key);
         if (key != "shaft" && key != "up") return CaseError{strField, "unknown key (shaft, up)"};
         if (!item.is_string()) return CaseError{strField, "expected a string, found " + Echo(item)};
         const auto axis = SignedAxisFromName(item.get_ref<const std::string&>());
@@ -164,14 +279,18 @@ bool ReadStudyKey(const std::string& key, const json& item, CheckCase& out,
     return true;
 }
 
-std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase& out) {
+std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use,
+                                  const std::optional<DuplicateKey>& dup, CheckCase& out) {
     if (!value.is_object()) return CaseError{"", "expected a JSON object, found " + Echo(value)};
+    std::size_t nIndex = 0;
     for (const auto& [key, item] : value.items()) {
+        if (auto error = DuplicateAt(dup, "", nIndex++)) return error;
         if (key == "pump_type" || key == "unit" || key == "case" || key == "output") {
             if (!item.is_string()) {
                 return CaseError{key, "expected a string, found " + Echo(item)};
             }
         }
+        const std::string strField = FieldName(key);
         if (std::optional<CaseError> error; ReadStudyKey(key, item, out, error)) {
             if (error) return error;
         } else if (key == "pump_type") {
@@ -185,9 +304,9 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase&
             if (!nUnit) return CaseError{key, UnknownUnit(Echo(item))};
             out.nUnit = *nUnit;
         } else if (key == "suction") {
-            if (auto error = ReadNozzle(item, key, out.suction)) return error;
+            if (auto error = ReadNozzle(item, key, dup, out.suction)) return error;
         } else if (key == "discharge") {
-            if (auto error = ReadNozzle(item, key, out.discharge)) return error;
+            if (auto error = ReadNozzle(item, key, dup, out.discharge)) return error;
         } else if (key == "case") {
             // A single case file may carry its name too, so that a batch line can be saved as one.
             out.strName = item.get<std::string>();
@@ -196,56 +315,13 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use, CheckCase&
         } else if (key == "output") {
             return CaseError{key, "not used in a batch: each report goes to the --out-dir folder"};
         } else {
-            return CaseError{
-                key,
-                "unknown key (pump_type, unit, suction, discharge, case, output, pump, "
-                "axes, loads_on, allowable_factor)"};
+            return CaseError{strField,
+                             "unknown key (pump_type, unit, suction, discharge, case, output, "
+                             "pump, axes, loads_on, allowable_factor)"};
         }
     }
-    return std::nullopt;
+    return DuplicateAt(dup, "", nIndex);
 }
-
-// nlohmann keeps the last of two equal keys without a word; a case with two "applied" arrays is
-// more likely a slip than an intent, so the parse callback looks for them.
-class DuplicateKeyFinder {
-  public:
-    bool operator()(int depth, json::parse_event_t event, json& parsed) {
-        const auto nDepth = static_cast<std::size_t>(depth);
-        switch (event) {
-            case json::parse_event_t::object_start:
-                m_keys.resize(nDepth + 1);
-                m_keys[nDepth].clear();
-                m_path.resize(nDepth + 1);
-                break;
-            case json::parse_event_t::key: {
-                // Keys are reported one level deeper than the object that holds them.
-                const std::size_t nObject = nDepth - 1;
-                const auto& key = parsed.get_ref<const std::string&>();
-                if (nObject < m_keys.size()) {
-                    if (!m_keys[nObject].insert(key).second && m_strDuplicate.empty()) {
-                        m_strDuplicate = PathTo(nObject, key);
-                    }
-                    m_path[nObject] = key;
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        return true;
-    }
-    const std::string& Duplicate() const { return m_strDuplicate; }
-
-  private:
-    std::string PathTo(std::size_t nObject, const std::string& key) const {
-        std::string strPath;
-        for (std::size_t i = 0; i < nObject; ++i) strPath += m_path[i] + ".";
-        return strPath + key;
-    }
-    std::vector<std::set<std::string>> m_keys;
-    std::vector<std::string> m_path;
-    std::string m_strDuplicate;
-};
 
 CaseError SyntaxError(std::string_view text, std::size_t nByte) {
     // nlohmann counts the byte after the offending one; show the line and column a person sees.
@@ -267,6 +343,10 @@ CaseError SyntaxError(std::string_view text, std::size_t nByte) {
 }  // namespace
 
 std::optional<CaseError> ParseCaseJson(std::string_view text, CaseJsonUse use, CheckCase& out) {
+    if (NestsDeeperThan(text, kMaxNesting)) {
+        return CaseError{"", "not a case: arrays and objects nested deeper than " +
+                                 std::to_string(kMaxNesting) + " levels"};
+    }
     DuplicateKeyFinder finder;
     json value;
     try {
@@ -277,7 +357,8 @@ std::optional<CaseError> ParseCaseJson(std::string_view text, CaseJsonUse use, C
         // Thrown for a number such as 1e400 that no double holds.
         return CaseError{"", "not valid JSON: a number beyond the range of a double"};
     }
-    if (!finder.Duplicate().empty()) return CaseError{finder.Duplicate(), "key given twice"};
-    if (auto error = ReadCase(value, use, out)) return error;
+    if (auto error = ReadCase(value, use, finder.Duplicate(), out)) return error;
+    // A key given twice where no field is read (in an object inside an array, say).
+    if (const auto& dup = finder.Duplicate()) return CaseError{dup->strField, "key given twice"};
     return CheckStudyKeys(out, kJsonStudyFields);
 }

@@ -1,5 +1,12 @@
 #include "case_name.h"
 
+#include <unicase.h>
+#include <uninorm.h>
+
+#include <cstdlib>
+
+#include "user_text.h"
+
 namespace {
 
 bool IsSafeAscii(unsigned char ch) {
@@ -7,54 +14,56 @@ bool IsSafeAscii(unsigned char ch) {
            ch == '-' || ch == '_' || ch == '.';
 }
 
-// Length of the well-formed UTF-8 sequence (2 to 4 bytes, no overlong form, no surrogate, at most
-// U+10FFFF) that starts at text[i], or 0.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t nLength = 0;
-    unsigned char lowest = 0x80;
-    unsigned char highest = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        nLength = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        nLength = 3;
-        if (lead == 0xE0) lowest = 0xA0;
-        if (lead == 0xED) highest = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        nLength = 4;
-        if (lead == 0xF0) lowest = 0x90;
-        if (lead == 0xF4) highest = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + nLength > text.size()) return 0;
-    if (byte(i + 1) < lowest || byte(i + 1) > highest) return 0;
-    for (std::size_t k = 2; k < nLength; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return nLength;
+// Marks that reorder what follows them on screen (U+061C, U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069): in a file name they make "txt.exe" look like "exe.txt".
+bool IsBidiControl(std::string_view sequence) {
+    if (sequence == "\xD8\x9C") return true;
+    if (sequence.size() != 3 || sequence[0] != '\xE2') return false;
+    const auto second = static_cast<unsigned char>(sequence[1]);
+    const auto third = static_cast<unsigned char>(sequence[2]);
+    if (second == 0x80) return third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE);
+    return second == 0x81 && third >= 0xA6 && third <= 0xA9;
 }
 
 // CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension, name devices on
-// Windows; a report folder copied there must not hold such a file.
+// Windows, and so do COM and LPT with a superscript digit (U+00B9, U+00B2, U+00B3); a report
+// folder copied there must not hold such a file.
 bool IsWindowsDeviceName(std::string_view name) {
     std::string stem(name.substr(0, name.find('.')));
     for (char& ch : stem) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     }
     if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
-    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-           stem[3] >= '1' && stem[3] <= '9';
+    if (!stem.starts_with("COM") && !stem.starts_with("LPT")) return false;
+    const std::string_view number = std::string_view(stem).substr(3);
+    if (number.size() == 1) return number[0] >= '1' && number[0] <= '9';
+    return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
-std::uint64_t HashFoldedName(const std::string& strName) {
-    // FNV-1a over the name with ASCII letters folded to lower case.
-    std::uint64_t nHash = 14695981039346656037ull;
-    for (const char ch : strName) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        nHash = (nHash ^ c) * 1099511628211ull;
+// The name as file systems that ignore letter case and normalisation form compare it (Windows,
+// macOS): ASCII letters in lower case, and a name with other characters case-folded and in NFC,
+// so that a precomposed "é" and "e" with U+0301 give the same text.
+std::string FoldedName(const std::string& strName) {
+    std::string strFolded = strName;
+    bool bAscii = true;
+    for (char& ch : strFolded) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        bAscii = bAscii && static_cast<unsigned char>(ch) < 0x80;
+    }
+    if (bAscii) return strFolded;
+    std::size_t nLength = 0;
+    uint8_t* folded = u8_casefold(reinterpret_cast<const uint8_t*>(strName.data()), strName.size(),
+                                  nullptr, UNINORM_NFC, nullptr, &nLength);
+    if (folded == nullptr) return strFolded;  // not UTF-8; sanitised names always are
+    strFolded.assign(reinterpret_cast<const char*>(folded), nLength);
+    std::free(folded);
+    return strFolded;
+}
+
+std::uint64_t HashName(const std::string& strFolded) {
+    std::uint64_t nHash = 14695981039346656037ull;  // FNV-1a
+    for (const char ch : strFolded) {
+        nHash = (nHash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
     }
     return nHash == 0 ? 1 : nHash;
 }
@@ -73,10 +82,13 @@ std::string SanitiseCaseName(std::string_view name, std::string_view fallback) {
             if (ch == '.' && (strSafe.empty() || strSafe.back() == '.')) piece = "_";
             // A leading dash would read as an option to the next command given the file.
             if (ch == '-' && strSafe.empty()) piece = "_";
-        } else if (ch >= 0x80) {
-            if (const std::size_t nSeq = Utf8SequenceLength(name, i); nSeq > 0) {
+        } else if (ch >= 0x80 || ch == 0) {
+            // NUL and bytes that are not UTF-8 become U+FFFD, as in the summary's case cell.
+            piece = "\xEF\xBF\xBD";
+            if (const std::size_t nSeq = ch == 0 ? 0 : Utf8SequenceLength(name, i); nSeq > 0) {
                 nLength = nSeq;
                 piece = name.substr(i, nSeq);
+                if (IsBidiControl(piece)) piece = {};
             }
         }
         if (strSafe.size() + piece.size() > kMaxCaseFileNameBytes) break;
@@ -96,10 +108,11 @@ std::string SanitiseCaseName(std::string_view name, std::string_view fallback) {
 }
 
 std::string UniqueNames::Claim(const std::string& strName) {
-    if (Insert(HashFoldedName(strName))) return strName;
+    const std::string strFolded = FoldedName(strName);
+    if (Insert(HashName(strFolded))) return strName;
     for (unsigned nSuffix = 2;; ++nSuffix) {
-        std::string strCandidate = strName + "~" + std::to_string(nSuffix);
-        if (Insert(HashFoldedName(strCandidate))) return strCandidate;
+        const std::string strSuffix = "~" + std::to_string(nSuffix);
+        if (Insert(HashName(strFolded + strSuffix))) return strName + strSuffix;
     }
 }
 

@@ -9,17 +9,21 @@
 #include <vector>
 
 // A file name (without ".txt") that stays inside the output folder: ASCII letters, digits, '-',
-// '_', '.' and well-formed non-ASCII UTF-8 are kept, every other byte becomes '_'. No leading,
+// '_', '.' and well-formed non-ASCII UTF-8 are kept, NUL and bytes that are not UTF-8 become
+// U+FFFD, every other byte becomes '_', and the marks
+// that reorder text on screen (U+202E and its kin) are dropped. No leading,
 // trailing or doubled dot, so neither "." nor ".." nor a hidden file can come out, and no leading
-// dash, and no device name of Windows (CON, NUL, COM1, ...). At most kMaxCaseFileNameBytes bytes,
-// cut on a character boundary. An empty result becomes `fallback`.
+// dash, and no device name of Windows (CON, NUL, COM1, LPT², ...). At most kMaxCaseFileNameBytes
+// bytes, cut on a character boundary. An empty result becomes `fallback`.
 std::string SanitiseCaseName(std::string_view name, std::string_view fallback);
 
 inline constexpr std::size_t kMaxCaseFileNameBytes = 120;
 
 // Hands out report file names so that no two cases of a batch share a file: a name already given
-// gets "~2", "~3", ... Names that differ only in ASCII letter case count as the same, so that the
-// reports stay apart when the folder is copied to a case-insensitive file system. Only a 64-bit
+// gets "~2", "~3", ... Names that differ only in letter case or in Unicode normalisation (a
+// precomposed letter against a letter and a combining mark) count as the same, so that the
+// reports stay apart when the folder is copied to Windows or macOS. The comparison is Unicode's
+// full case folding followed by NFC (libunistring's u8_casefold). Only a 64-bit
 // hash of each name is kept (8 bytes a case, in an open-addressing table), so a million cases
 // cost a few megabytes; a hash collision merely gives a name a suffix it did not need.
 class UniqueNames {

@@ -14,8 +14,10 @@ struct CsvRecord {
 
 class CsvReader {
   public:
-    // Records longer than nMaxRecordBytes are read to their end but not kept (strError says so):
-    // one runaway quote must not pull the rest of a large file into memory.
+    // Records longer than nMaxRecordBytes (every byte counts: commas, quotes, quoted line breaks;
+    // the line end that closes the record does not) are read to their end but not kept (strError
+    // says so): one runaway quote or a line of nothing but commas must not pull a large file into
+    // memory. What the reader holds stays within a small multiple of the limit.
     explicit CsvReader(std::istream& in, std::size_t nMaxRecordBytes = 64 * 1024);
 
     // Reads the next record into `record`, reusing its storage; false at the end of the input.
@@ -32,6 +34,18 @@ class CsvReader {
     int Peek() { return m_pos != m_end || Refill() ? static_cast<unsigned char>(*m_pos) : kEof; }
     bool Refill();
 
+    // The steps of Next, on the record being read.
+    void SkipByteOrderMark();
+    void BeginRecord(CsvRecord& record);
+    void StartField();
+    void Count(std::size_t nBytes);  // bytes of the record so far; marks it too long past the limit
+    void Store(const char* first, std::size_t nLength);
+    void ReadQuotedField();
+    void ReadPlainRun(char first);
+    void EndLine(int ch);
+    void FinishRecord();
+    void SetError(std::string strError);
+
     std::streambuf* m_buf;
     std::size_t m_nMaxRecordBytes;
     std::size_t m_nLine = 1;
@@ -39,6 +53,14 @@ class CsvReader {
     std::vector<char> m_block;
     const char* m_pos = nullptr;
     const char* m_end = nullptr;
+
+    // The record being read.
+    CsvRecord* m_record = nullptr;
+    std::string* m_field = nullptr;  // the field being read; null once the record is too long
+    std::size_t m_nFields = 0;
+    std::size_t m_nBytes = 0;
+    bool m_bTooLong = false;
+    bool m_bFieldStarted = false;  // a byte of the current field has been read
 };
 
 // True for a record that stands for an empty line (one empty field), which a batch skips.

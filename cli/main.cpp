@@ -9,9 +9,12 @@
 #include "batch.h"
 #include "check_case.h"
 #include "exit_codes.h"
+#include "leading_int.h"
 #include "nozzle_check_input.h"
 #include "quenmar_version.h"
 #include "single_case.h"
+#include "user_text.h"
+#include "utf8.h"
 
 namespace {
 
@@ -27,7 +30,8 @@ constexpr const char* kDescription =
     "      Many cases. With --out-dir each case writes DIR/<case>.txt; without it only the\n"
     "      summary is written. The summary (CSV, UTF-8) goes to FILE or stdout.\n"
     "  quenmar-check --allowable --nozzle end|top|side --size N --unit kg|N|lb\n"
-    "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle.\n";
+    "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle. N is read as\n"
+    "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n";
 
 constexpr const char* kFooter =
     "\n"
@@ -56,8 +60,10 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0   every check passed          1   a criterion failed\n"
     "  2   a check was refused, a batch row was invalid, or a size has no Table 4 column\n"
-    "  64  bad options, or a case or batch file that cannot be read\n"
-    "  74  the batch summary could not be written\n"
+    "  64  bad options; a case or batch file that cannot be read or holds no case; an output\n"
+    "      that would overwrite the case or batch file; a report folder that cannot be created\n"
+    "  74  the summary, or the result of a single case, could not be written\n"
+    "  75  another batch is writing DIR\n"
     "\n"
     "Example:\n"
     "  quenmar-check examples/end-top-n.json -o pump-p101.txt\n";
@@ -87,6 +93,13 @@ void CheckModeOptions(const CLI::App& app) {
     }
 }
 
+// Option values may hold any byte; the message stays one line.
+int UsageError(const std::string& strWhat) {
+    std::fprintf(stderr, "quenmar-check: %s (see quenmar-check --help)\n",
+                 EscapeForLine(strWhat).c_str());
+    return kExitUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +116,7 @@ int main(int argc, char** argv) {
     unsigned nJobs = 0;
     bool bAllowable = false;
     std::string strNozzle;
-    int nSize = 0;
+    std::string strSize;
     std::string strUnit;
 
     app.add_option("CASE.json", strCasePath, "Case file of a single check")->type_name("FILE");
@@ -120,7 +133,7 @@ int main(int argc, char** argv) {
     app.add_option("--nozzle", strNozzle, "Nozzle type: end, top or side")
         ->type_name("TYPE")
         ->check(CLI::IsMember({"end", "top", "side"}));
-    app.add_option("--size", nSize, "Nominal size, inch")->type_name("N");
+    app.add_option("--size", strSize, "Nominal size, inch")->type_name("N");
     app.add_option("--unit", strUnit, "Unit system: kg (kg, kg-m), N (N, N-m), lb (lb, ft-lb)")
         ->type_name("UNIT")
         ->check(CLI::IsMember({"kg", "N", "lb"}));
@@ -135,15 +148,24 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "quenmar-check: %s (see quenmar-check --help)\n", e.what());
-        return kExitUsage;
+        return UsageError(e.what());
     }
 
     if (bAllowable) {
         const NozzleType nozzType = strNozzle == "end"   ? EndNozzle
                                     : strNozzle == "top" ? TopNozzle
                                                          : SideNozzle;
-        return PrintAllowableLoads(nozzType, nSize, *LoadUnitFromName(strUnit));
+        const std::optional<int> nSize = parseLeadingInt(fromUtf8(strSize));
+        if (!nSize) {
+            return UsageError("--size: expected a whole number of inches, found \"" + strSize +
+                              "\"");
+        }
+        const int nExit = PrintAllowableLoads(nozzType, *nSize, *LoadUnitFromName(strUnit));
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "quenmar-check: stdout: cannot write the allowables\n");
+            return kExitIoError;
+        }
+        return nExit;
     }
     if (!strBatchPath.empty()) {
         return RunBatch(BatchOptions{strBatchPath, strOutDir, strSummaryPath, nJobs});

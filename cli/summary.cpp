@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "user_text.h"
+
 std::string CsvCell(std::string_view text) {
     std::string strCell;
     if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
@@ -46,6 +48,15 @@ std::string SummaryRows::Header() {
 }
 
 void SummaryRows::Cell(std::string_view text, bool bRepeats) {
+    // A spreadsheet that meets one bad byte may take the whole file for another encoding.
+    if (!IsValidUtf8WithoutNul(text)) {
+        ExactCell(ReplaceInvalidUtf8(text), bRepeats);
+        return;
+    }
+    ExactCell(text, bRepeats);
+}
+
+void SummaryRows::ExactCell(std::string_view text, bool bRepeats) {
     // The common case, a plain text, is copied as it stands.
     const bool bPlain =
         text.find_first_of(",\"\n\r") == std::string_view::npos &&
@@ -116,7 +127,7 @@ void SummaryRows::AddChecked(std::string_view strCase, const NozzleCheckResult& 
         AppendUtilisation(m_text, c.dUtilisation);
     }
     m_text += ',';
-    Cell(strReport);
+    ExactCell(strReport);  // the bytes of the path, which must name the real file
     m_text += ',';
     Cell(strMessage, true);
     m_text += '\n';

@@ -14,10 +14,11 @@ enum class CaseStatus { Passed, Failed, Refused, Invalid };
 // "passed", "failed", "refused", "invalid", as the summary prints them.
 const char* StatusName(CaseStatus status);
 
-// Formats summary rows into a text of its own. The criterion columns are the utilisations of the
-// engine's criteria table, in its order and under its names (value over limit: above 1 fails;
-// exactly 1 passes F.1.2-a and -b but fails F.1.2-c; an allowable of 0 gives inf or nan).
-// a batch formats rows on several threads, each
+// Formats summary rows into a text of its own, valid UTF-8 but for report paths, which keep the
+// bytes of the file's name. The criterion columns are the utilisations of the engine's criteria
+// table, in its order and under its names (value over limit: above 1 fails; exactly 1 passes
+// F.1.2-a and -b but fails F.1.2-c; an allowable of 0 gives inf or nan). A batch formats rows on
+// several threads, each
 // into its own SummaryRows, and writes the texts in the order of the cases.
 class SummaryRows {
   public:
@@ -30,8 +31,11 @@ class SummaryRows {
     std::string& Text() { return m_text; }  // the rows added so far
 
   private:
-    // A text cell, made safe for spreadsheets; bRepeats for texts that recur row after row.
+    // A text cell, made safe for spreadsheets, with NUL and bytes that are not UTF-8 replaced by
+    // U+FFFD; bRepeats for texts that recur row after row.
     void Cell(std::string_view text, bool bRepeats = false);
+    // The same with the bytes kept as they are.
+    void ExactCell(std::string_view text, bool bRepeats = false);
     std::string m_text;
     // The few texts that repeat on every row (closing and refusal messages) made into cells once.
     std::array<std::pair<std::string, std::string>, 8> m_cellCache;

@@ -7,10 +7,11 @@ packages=(
   cmake make g++ pkg-config git clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev libunistring-dev
   fonts-nanum-coding fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   desktop-file-utils appstream dpkg-dev file
+  tidy chromium fonts-nanum lintian
 )
 
 missing=()

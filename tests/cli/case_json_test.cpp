@@ -59,4 +59,86 @@ TEST(case_json_test, unicode_text_survives) {
     EXPECT_TRUE(error->strReason.starts_with("not valid JSON")) << error->strReason;
 }
 
+TEST(case_json_test, nesting_is_bounded_before_parsing) {
+    struct Row {
+        std::string strWhat, strJson;
+        bool bTooDeep;
+    };
+    const auto nested = [](int nLevels, const char* szOpen, const char* szClose) {
+        std::string text;
+        for (int i = 0; i < nLevels; ++i) text += szOpen;
+        text += "1";
+        for (int i = 0; i < nLevels; ++i) text += szClose;
+        return text;
+    };
+    const Row rows[] = {
+        {"70,000 arrays, unclosed", std::string(70000, '['), true},
+        {"65 arrays", nested(65, "[", "]"), true},
+        {"64 arrays", nested(64, "[", "]"), false},
+        {"65 objects", nested(65, "{\"a\":", "}"), true},
+        {"objects under a case key", "{\"suction\": " + nested(64, "{\"a\":", "}") + "}", true},
+        {"brackets inside a string", "{\"case\": \"" + std::string(100, '[') + "\\\"{\"}", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.strWhat);
+        CheckCase checkCase;
+        const auto error = ParseCaseJson(row.strJson, CaseJsonUse::BatchLine, checkCase);
+        ASSERT_TRUE(error || !row.bTooDeep);
+        const bool bTooDeep =
+            error && error->strReason.find("nested deeper than 64") != std::string::npos;
+        EXPECT_EQ(bTooDeep, row.bTooDeep) << (error ? error->Describe() : "");
+        if (error) {
+            EXPECT_LT(error->Describe().size(), 120u) << error->Describe();
+        }
+    }
+}
+
+TEST(case_json_test, first_bad_field_is_the_first_in_the_file) {
+    struct Row {
+        std::string strJson, strField;
+    };
+    const Row rows[] = {
+        {R"({"unit": "kN", "pump_type": "x"})", "unit"},
+        {R"({"pump_type": "x", "unit": "kN"})", "pump_type"},
+        {R"({"suction": {"size": true, "applied": 1}})", "suction.size"},
+        {R"({"zzz": 1, "aaa": 1})", "zzz"},
+        // A key given twice is named where it appears the second time.
+        {R"({"pump_type": "x", "unit": "N", "unit": "kg"})", "pump_type"},
+        {R"({"unit": "N", "unit": "kg", "pump_type": "x"})", "unit"},
+        {R"({"unit": "N", "suction": {"size": true}, "unit": "kg"})", "suction.size"},
+        {R"({"suction": {"size": 6, "size": 8}, "unit": "kN"})", "suction.size"},
+        {R"({"suction": {"size": 6, "applied": 1, "size": 8}})", "suction.applied"},
+        {R"({"discharge": {"applied": [1, 2, 3, 4, 5, 6], "applied": 1}})", "discharge.applied"},
+    };
+    for (const Row& row : rows) {
+        CheckCase checkCase;
+        const auto error = ParseCaseJson(row.strJson, CaseJsonUse::SingleCase, checkCase);
+        ASSERT_TRUE(error) << row.strJson;
+        EXPECT_EQ(error->strField, row.strField) << row.strJson;
+    }
+}
+
+TEST(case_json_test, error_texts_stay_on_one_line) {
+    struct Row {
+        std::string strJson, strDescribe;
+    };
+    const Row rows[] = {
+        {R"({"a\nb": 1})",
+         R"(a\nb: unknown key (pump_type, unit, suction, discharge, case, output, pump, axes, loads_on, allowable_factor))"},
+        {R"({"suction": {"x\ty\u001b": 1}})",
+         R"(suction.x\ty\x1b: unknown key (size, position_mm, applied, allowable))"},
+        {R"({"suction": {"size": 1, "size": 2}})", R"(suction.size: key given twice)"},
+        {R"({"unit": "k\nN"})", R"(unit: unknown unit "k\nN" (kg, N or lb))"},
+        {R"({"unit": [[1], {"a": 2}]})", "unit: expected a string, found an array of 2 values"},
+        {"{\"unit\": \"" + std::string(50, 'x') + "\u00e9\"}",
+         "unit: unknown unit \"" + std::string(37, 'x') + "\"... (kg, N or lb)"},
+    };
+    for (const Row& row : rows) {
+        CheckCase checkCase;
+        const auto error = ParseCaseJson(row.strJson, CaseJsonUse::SingleCase, checkCase);
+        ASSERT_TRUE(error) << row.strJson;
+        EXPECT_EQ(error->Describe(), row.strDescribe);
+    }
+}
+
 }  // namespace

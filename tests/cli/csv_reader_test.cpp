@@ -64,4 +64,40 @@ TEST(csv_reader_test, overlong_record_is_dropped_and_reading_goes_on) {
     EXPECT_EQ(records[1].nLine, 3u);
 }
 
+TEST(csv_reader_test, every_byte_of_a_record_counts_toward_the_limit) {
+    struct Row {
+        std::string strWhat, strRecord;
+        bool bTooLong;
+    };
+    const Row rows[] = {
+        {"64 bytes of text", std::string(64, 'a'), false},
+        {"65 commas", std::string(65, ','), true},
+        {"64 commas", std::string(64, ','), false},
+        {"quotes and commas", "\"\"" + std::string(63, ','), true},
+        {"doubled quotes", "\"" + std::string(62, '"') + "\"", false},
+        {"doubled quotes past the limit", "\"" + std::string(64, '"') + "\"", true},
+        {"quoted line breaks", "\"" + std::string(63, '\n') + "\"", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.strWhat);
+        const auto records = ReadAll(row.strRecord + "\nnext\n", 64);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(!records[0].strError.empty(), row.bTooLong) << records[0].strError;
+        EXPECT_EQ(records[1].fields, Fields{"next"});
+    }
+}
+
+TEST(csv_reader_test, a_line_of_commas_keeps_memory_within_the_limit) {
+    std::istringstream in(std::string(1'000'000, ',') + "\na,b\n");
+    CsvReader reader(in, 100);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.strError, "record longer than 100 bytes");
+    EXPECT_TRUE(record.fields.empty());
+    EXPECT_LE(record.fields.capacity(), 2 * 101u);  // as a vector grows, not a million fields
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.fields, (Fields{"a", "b"}));
+    EXPECT_EQ(record.nLine, 2u);
+}
+
 }  // namespace

@@ -88,7 +88,8 @@ TEST(study_page_test, input_texts_are_escaped_and_nothing_comes_from_elsewhere) 
     EXPECT_NE(html.find("&lt;b&gt;P&amp;1&lt;/b&gt;"), std::string::npos);
     EXPECT_NE(html.find("unit &lt;300&gt;.csv"), std::string::npos);
     EXPECT_NE(html.find("href=\"reports/a%20b%23%22%3F.txt\""), std::string::npos);
-    for (const char* szExternal : {"http:", "https:", "//", "@import", "url(", "<link", "<img", "<script"}) {
+    for (const char* szExternal :
+         {"http:", "https:", "//", "@import", "url(", "<link", "<img", "<script"}) {
         EXPECT_EQ(html.find(szExternal), std::string::npos) << szExternal;
     }
     EXPECT_EQ(HrefOfPath("c:x.txt"), "c%3Ax.txt");  // never read as a scheme

@@ -17,6 +17,11 @@ TEST(allowable_test, prints_the_six_table_values) {
         {"end", "2", "kg", "91 73 59 47 24 36\n"},
         {"end", "0", "kg", "91 73 59 47 24 36\n"},
         {"top", "17", "lb", "1900 1500 2300 5400 2700 4000\n"},
+        // Read as the form's size field reads its text: the leading decimal integer.
+        {"end", "010", "kg", "680 544 454 512 249 387\n"},
+        {"end", "08", "kg", "499 386 318 359 180 263\n"},
+        {"end", "0x10", "kg", "91 73 59 47 24 36\n"},
+        {"end", " 6in", "kg", "318 254 209 235 120 180\n"},
     };
     TempDir dir;
     for (const Row& row : rows) {
@@ -44,6 +49,7 @@ TEST(allowable_test, incomplete_or_unknown_arguments_exit_64) {
         {"--allowable", "--nozzle", "end", "--size", "6"},
         {"--allowable", "--nozzle", "front", "--size", "6", "--unit", "N"},
         {"--allowable", "--nozzle", "end", "--size", "six", "--unit", "N"},
+        {"--allowable", "--nozzle", "end", "--size", "", "--unit", "N"},
         {"--allowable", "--nozzle", "end", "--size", "6", "--unit", "kN"},
         {"--nozzle", "end", "--size", "6", "--unit", "N"},
     };
@@ -54,6 +60,7 @@ TEST(allowable_test, incomplete_or_unknown_arguments_exit_64) {
         EXPECT_EQ(run.nExit, 64);
         EXPECT_EQ(run.strOut, "");
         EXPECT_TRUE(run.strErr.starts_with("quenmar-check: ")) << run.strErr;
+        EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
     }
 }
 

@@ -187,6 +187,39 @@ TEST(batch_test, json_lines_report_bad_lines_by_number_and_go_on) {
     }
 }
 
+TEST(batch_test, hostile_rows_are_invalid_and_the_batch_goes_on) {
+    TempDir dir;
+    const std::string strRow = ",N,6,4,-450,420,100,900,1000,-650\n";
+    WriteFile(dir / "b.csv", "case,unit,suc_size,dis_size,xSuc,zDis,FxSA,MxSA,FzDA,MzDA\n" +
+                                 std::string(100000, ',') + "\n" +  // beyond the record limit
+                                 "bad\xFF\\name" + strRow + "caf\xC3\xA9" + strRow +
+                                 "cafe\xCC\x81" + strRow + "COM\xC2\xB9" + strRow);
+    const ToolRun csv = RunTool({"--batch", "b.csv", "--out-dir", "out"}, dir.path());
+    EXPECT_EQ(csv.nExit, 2);
+    auto rows = ReadSummary(csv.strOut);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1][1], "invalid");
+    EXPECT_EQ(rows[1][kMessageColumn], "line 2: record longer than 65536 bytes");
+    EXPECT_EQ(rows[2][0], "bad\xEF\xBF\xBD\\name");
+    EXPECT_EQ(rows[2][kReportColumn], "out/bad\xEF\xBF\xBD_name.txt");
+    EXPECT_EQ(rows[3][kReportColumn], "out/caf\xC3\xA9.txt");
+    EXPECT_EQ(rows[4][kReportColumn], "out/cafe\xCC\x81~2.txt");
+    EXPECT_EQ(rows[5][kReportColumn], "out/_COM\xC2\xB9.txt");
+    EXPECT_EQ(ListDir(dir / "out").size(), 4u);
+
+    std::string strDeep(60000, '[');
+    WriteFile(dir / "b.jsonl", strDeep + "\n{\"case\": \"k\", \"x\\ny\": 1}\n");
+    const ToolRun jsonLines = RunTool({"--batch", "b.jsonl"}, dir.path());
+    EXPECT_EQ(jsonLines.nExit, 2);
+    rows = ReadSummary(jsonLines.strOut);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][kMessageColumn],
+              "line 1: not a case: arrays and objects nested deeper than 64 levels");
+    EXPECT_EQ(rows[2][kMessageColumn],
+              "line 2: x\\ny: unknown key (pump_type, unit, suction, discharge, case, output, "
+              "pump, axes, loads_on, allowable_factor)");
+}
+
 TEST(batch_test, batch_that_cannot_start_exits_64_and_creates_nothing) {
     struct Row {
         std::string strWhat;
@@ -225,7 +258,7 @@ TEST(batch_test, batch_that_cannot_start_exits_64_and_creates_nothing) {
 
 TEST(batch_test, report_folder_that_is_a_file_exits_64) {
     TempDir dir;
-    WriteFile(dir / "cases.csv", "case\n");
+    WriteFile(dir / "cases.csv", "case\nP-1\n");
     WriteFile(dir / "out", "");
     const ToolRun run = RunTool({"--batch", "cases.csv", "--out-dir", "out"}, dir.path());
     EXPECT_EQ(run.nExit, 64);

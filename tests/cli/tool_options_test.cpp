@@ -11,8 +11,8 @@ TEST(options_test, help_names_every_mode_and_the_exit_codes) {
     TempDir dir;
     const ToolRun run = RunTool({"--help"}, dir.path());
     EXPECT_EQ(run.nExit, 0);
-    for (const char* text :
-         {"CASE.json", "--batch", "--out-dir", "--summary", "--allowable", "Exit status", "64"}) {
+    for (const char* text : {"CASE.json", "--batch", "--out-dir", "--summary", "--allowable",
+                             "Exit status", "  0 ", "  1 ", "  2 ", "  64 ", "  74 ", "  75 "}) {
         EXPECT_NE(run.strOut.find(text), std::string::npos) << text;
     }
 }
@@ -33,6 +33,7 @@ TEST(options_test, wrong_command_lines_exit_64_with_one_line) {
         {"--batch", "b.csv", "-o", "r.txt"},
         {"a.json", "--out-dir", "reports"},
         {"--batch"},
+        {"--allowable", "--nozzle", "front\nquenmar-check: forged", "--size", "6", "--unit", "N"},
     };
     TempDir dir;
     for (const auto& args : argLists) {

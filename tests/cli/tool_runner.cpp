@@ -1,6 +1,7 @@
 #include "tool_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +14,14 @@
 namespace fs = std::filesystem;
 
 ToolRun RunTool(const std::vector<std::string>& args, const fs::path& workDir) {
-    const fs::path outPath = workDir / ".tool-stdout";
-    const fs::path errPath = workDir / ".tool-stderr";
+    return StartedTool(args, workDir).Wait();
+}
+
+StartedTool::StartedTool(const std::vector<std::string>& args, const fs::path& workDir,
+                         const fs::path& stdoutPath)
+    : m_outPath(stdoutPath.empty() ? workDir / ".tool-stdout" : stdoutPath),
+      m_errPath(workDir / ".tool-stderr"),
+      m_bCaptureOut(stdoutPath.empty()) {
     std::vector<std::string> argv = {QUENMAR_CHECK_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -25,22 +32,39 @@ ToolRun RunTool(const std::vector<std::string>& args, const fs::path& workDir) {
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         // Only async-signal-safe calls between fork and exec.
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = open(m_outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(m_errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(127);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         execv(cargv[0], cargv.data());
         _exit(127);
     }
+    m_pid = pid;
+}
+
+StartedTool::~StartedTool() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        Wait();
+    }
+}
+
+void StartedTool::Signal(int nSignal) const { kill(m_pid, nSignal); }
+
+ToolRun StartedTool::Wait() {
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
     ToolRun run;
     run.nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.strOut = ReadFile(outPath);
-    run.strErr = ReadFile(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
+    run.nSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (m_bCaptureOut) {
+        run.strOut = ReadFile(m_outPath);
+        fs::remove(m_outPath);
+    }
+    run.strErr = ReadFile(m_errPath);
+    fs::remove(m_errPath);
     return run;
 }
 

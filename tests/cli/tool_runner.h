@@ -6,13 +6,33 @@
 #include <vector>
 
 struct ToolRun {
-    int nExit = -1;  // exit status; -1 when the process did not exit normally
+    int nExit = -1;   // exit status; -1 when the process did not exit normally
+    int nSignal = 0;  // the signal that ended the process; 0 when it exited
     std::string strOut;
     std::string strErr;
 };
 
 // Runs quenmar-check with `args` in the folder `workDir` (relative report paths land there).
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workDir);
+
+// quenmar-check running in the background, for tests that interrupt it. Its stdout goes to
+// stdoutPath when one is given (a device, say), else it is captured like stderr.
+class StartedTool {
+  public:
+    StartedTool(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                const std::filesystem::path& stdoutPath = {});
+    ~StartedTool();  // kills and reaps the process when Wait was not called
+    StartedTool(const StartedTool&) = delete;
+    StartedTool& operator=(const StartedTool&) = delete;
+    void Signal(int nSignal) const;
+    ToolRun Wait();
+
+  private:
+    std::filesystem::path m_outPath;
+    std::filesystem::path m_errPath;
+    bool m_bCaptureOut = true;
+    int m_pid = -1;
+};
 
 // A fresh, empty folder under the system's temporary folder, removed with the object.
 class TempDir {

@@ -160,6 +160,10 @@ TEST(single_case_test, invalid_case_file_exits_64_with_one_line_naming_file_and_
         {R"({"suction": {"size": 6, "size": 8}})", "suction.size: key given twice"},
         {R"({"unit": "N", "unit": "kg"})", "unit: key given twice"},
         {R"({"output": ["a"]})", "output: expected a string"},
+        {std::string(70000, '['), "not a case: arrays and objects nested deeper than 64 levels"},
+        {"{\"suction\": " + std::string(70000, '{'), "not a case: arrays and objects nested"},
+        {R"({"unit\nquenmar-check: forged": 1})", R"(unit\nquenmar-check: forged: unknown key)"},
+        {"{\"case\": \"x\", \"case\\u001b[2J\": 1}", R"(case\x1b[2J: unknown key)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.strJson);
@@ -175,11 +179,58 @@ TEST(single_case_test, invalid_case_file_exits_64_with_one_line_naming_file_and_
     }
 }
 
-TEST(single_case_test, unreadable_case_file_exits_64) {
+TEST(single_case_test, unreadable_case_file_exits_64_with_its_name_on_one_line) {
     TempDir dir;
     const ToolRun run = RunTool({"absent.json"}, dir.path());
     EXPECT_EQ(run.nExit, 64);
     EXPECT_TRUE(run.strErr.starts_with("quenmar-check: absent.json: cannot open")) << run.strErr;
+
+    const ToolRun forged = RunTool({"absent\nquenmar-check: all passed.json"}, dir.path());
+    EXPECT_EQ(forged.nExit, 64);
+    EXPECT_TRUE(
+        forged.strErr.starts_with("quenmar-check: absent\\nquenmar-check: all passed.json: "))
+        << forged.strErr;
+    EXPECT_EQ(std::count(forged.strErr.begin(), forged.strErr.end(), '\n'), 1);
+}
+
+TEST(single_case_test, report_that_is_the_case_file_is_refused) {
+    const std::vector<std::string> rows[] = {
+        {"case.txt", "-o", "case.txt"},
+        {"case.txt", "-o", "./case"},
+        {"case.txt", "-o", "link.txt"},
+    };
+    for (const auto& args : rows) {
+        SCOPED_TRACE(args[2]);
+        TempDir dir;
+        WriteFile(dir / "case.txt", kNExampleJson);
+        std::filesystem::create_symlink("case.txt", dir / "link.txt");
+        const ToolRun run = RunTool(args, dir.path());
+        EXPECT_EQ(run.nExit, 64);
+        EXPECT_TRUE(run.strErr.starts_with("quenmar-check: " + args[2]) &&
+                    run.strErr.ends_with(" would overwrite the case file case.txt; nothing was "
+                                         "written\n"))
+            << run.strErr;
+        EXPECT_EQ(ReadFile(dir / "case.txt"), kNExampleJson);
+    }
+}
+
+TEST(single_case_test, result_line_escapes_the_report_name) {
+    TempDir dir;
+    WriteFile(dir / "case.json", kNExampleJson);
+    const ToolRun run = RunTool({"case.json", "-o", "p\nPassed, see File q\x1b"}, dir.path());
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_EQ(run.strOut,
+              "One Fail is checked, see File p\\nPassed, see File q\\x1b.txt\n" + kFailedStdout);
+    EXPECT_TRUE(std::filesystem::exists(dir / "p\nPassed, see File q\x1b.txt"));
+}
+
+TEST(single_case_test, stdout_that_cannot_be_written_exits_74) {
+    TempDir dir;
+    WriteFile(dir / "case.json", kNExampleJson);
+    const ToolRun run = StartedTool({"case.json", "-o", "r"}, dir.path(), "/dev/full").Wait();
+    EXPECT_EQ(run.nExit, 74);
+    EXPECT_TRUE(run.strErr.starts_with("quenmar-check: stdout: cannot write the result"))
+        << run.strErr;
 }
 
 }  // namespace
