@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "line_reader.h"
 #include "output_clash.h"
 #include "output_file.h"
+#include "quenmar_version.h"
+#include "study_fold.h"
 #include "summary.h"
 #include "user_text.h"
 
@@ -42,8 +45,8 @@ void PrintError(const std::string& strWhat) {
 // and writes their rows in file order.
 class BatchRun {
   public:
-    BatchRun(const BatchOptions& options, std::FILE* out, unsigned nWorkers)
-        : m_options(options), m_out(out), m_pool(options, nWorkers) {
+    BatchRun(const BatchOptions& options, std::FILE* out, StudyFold* fold, unsigned nWorkers)
+        : m_options(options), m_out(out), m_fold(fold), m_pool(options, nWorkers) {
         // A progress line only helps a person watching; it would garble a log file, and rows
         // printed to the same terminal show the progress themselves.
         m_bProgress = isatty(STDERR_FILENO) && (options.strSummaryPath || !isatty(STDOUT_FILENO));
@@ -107,6 +110,9 @@ class BatchRun {
         m_inFlight.pop_front();
         m_pool.WaitDone(*chunk);
         std::fwrite(chunk->strRows.data(), 1, chunk->strRows.size(), m_out);
+        if (m_fold) {
+            for (const BatchJob& job : chunk->jobs) m_fold->Add(job);
+        }
         m_nFailed += chunk->nFailed;
         m_nRefused += chunk->nRefused;
         m_nInvalid += chunk->nInvalid;
@@ -126,6 +132,7 @@ class BatchRun {
 
     const BatchOptions& m_options;
     std::FILE* m_out;
+    StudyFold* m_fold;  // none when the batch writes neither an envelope nor a page
     UniqueNames m_names;
     std::unique_ptr<BatchChunk> m_filling;
     std::size_t m_nFilled = 0;
@@ -266,10 +273,12 @@ int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
     return 0;
 }
 
-// The outputs beside the reports; a later output (an envelope, a web page) joins the list.
+// The outputs beside the reports.
 std::vector<NamedOutput> OutputsOf(const BatchOptions& options) {
     std::vector<NamedOutput> outputs;
     if (options.strSummaryPath) outputs.push_back({"--summary", *options.strSummaryPath});
+    if (options.strEnvelopePath) outputs.push_back({"--envelope", *options.strEnvelopePath});
+    if (options.strHtmlPath) outputs.push_back({"--html", *options.strHtmlPath});
     return outputs;
 }
 
@@ -291,6 +300,27 @@ int OpenSummary(const BatchOptions& options, OutputFile& summary) {
     // Rows arrive a chunk at a time; a large buffer keeps the write calls few.
     std::setvbuf(summary.Stream(), nullptr, _IOFBF, 1 << 16);
     return 0;
+}
+
+// The envelope and the page, opened before the first case is checked so that an output that
+// cannot be created stops the batch before any report is written.
+struct StudyOutputs {
+    OutputFile envelope;
+    OutputFile page;
+};
+
+int OpenStudyOutput(const std::optional<std::string>& strPath, OutputFile& output) {
+    if (!strPath) return 0;
+    if (std::string strError; !output.Open(*strPath, strError)) {
+        PrintError(*strPath + ": cannot create: " + strError);
+        return kExitIoError;
+    }
+    return 0;
+}
+
+int OpenStudyOutputs(const BatchOptions& options, StudyOutputs& outputs) {
+    if (const int nExit = OpenStudyOutput(options.strEnvelopePath, outputs.envelope)) return nExit;
+    return OpenStudyOutput(options.strHtmlPath, outputs.page);
 }
 
 int CreateReportFolder(const BatchOptions& options) {
@@ -317,15 +347,62 @@ void ReserveOutputNames(const BatchOptions& options,
     }
 }
 
-int CheckCases(const BatchOptions& options, CaseSource& cases, OutputFile& summary) {
-    BatchRun run(options, summary.Stream(), WorkerCount(options.nJobs));
-    ReserveOutputNames(options, {&summary}, run);
+int CheckCases(const BatchOptions& options, CaseSource& cases, OutputFile& summary,
+               StudyOutputs& outputs, StudyFold* fold) {
+    BatchRun run(options, summary.Stream(), fold, WorkerCount(options.nJobs));
+    ReserveOutputNames(options, {&summary, &outputs.envelope, &outputs.page}, run);
     do {
         BatchJob& job = run.NextJob();
         cases.Fill(job);
         run.Commit(job);
     } while (cases.NextCase());
     return run.Finish();
+}
+
+// The local date and time the batch started, as the page's head shows it.
+std::string RunTime(std::time_t started) {
+    std::tm local{};
+    char szTime[32] = "";
+    if (localtime_r(&started, &local) != nullptr) {
+        std::strftime(szTime, sizeof szTime, "%Y-%m-%d %H:%M:%S %z", &local);
+    }
+    return szTime;
+}
+
+// The text goes into the temporary file before any output of the batch is renamed into place, so
+// that a full disk stops the batch with every earlier output as it was.
+int WriteStudyText(const std::optional<std::string>& strPath, OutputFile& output,
+                   const std::string& strText) {
+    if (!strPath) return 0;
+    if (std::fwrite(strText.data(), 1, strText.size(), output.Stream()) != strText.size() ||
+        std::fflush(output.Stream()) != 0) {
+        PrintError(*strPath + ": could not be written completely: " + std::strerror(errno));
+        return kExitIoError;
+    }
+    return 0;
+}
+
+int WriteStudyTexts(const BatchOptions& options, StudyOutputs& outputs, const StudyFold& fold,
+                    std::time_t started) {
+    if (const int nExit =
+            WriteStudyText(options.strEnvelopePath, outputs.envelope, fold.EnvelopeCsv())) {
+        return nExit;
+    }
+    if (!options.strHtmlPath) return 0;
+    StudyPageHead head;
+    head.strBatchName = fs::path(options.strCasesPath).filename().string();
+    head.strRunTime = RunTime(started);
+    head.strVersion = kQuenmarVersion;
+    return WriteStudyText(options.strHtmlPath, outputs.page, fold.PageHtml(head));
+}
+
+int CommitStudyOutput(const std::optional<std::string>& strPath, OutputFile& output) {
+    if (!strPath) return 0;
+    if (std::string strError; !output.Commit(strError)) {
+        PrintError(*strPath + ": could not be written completely: " + strError);
+        return kExitIoError;
+    }
+    return 0;
 }
 
 int CommitSummary(const BatchOptions& options, OutputFile& summary) {
@@ -340,8 +417,10 @@ int CommitSummary(const BatchOptions& options, OutputFile& summary) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
+    const std::time_t started = std::time(nullptr);
     BatchInput input;
     OutputFile summary;
+    StudyOutputs outputs;
     try {
         if (const int nExit = OpenBatchFile(options, input)) return nExit;
         if (const int nExit = RefuseOutputOverInput(options, input)) return nExit;
@@ -353,8 +432,31 @@ int RunBatch(const BatchOptions& options) {
         // The summary may go into the report folder, so the folder comes first.
         if (const int nExit = CreateReportFolder(options)) return nExit;
         if (const int nExit = OpenSummary(options, summary)) return nExit;
-        const int nExit = CheckCases(options, *input.cases, summary);
+        if (const int nExit = OpenStudyOutputs(options, outputs)) return nExit;
+        std::optional<StudyFold> fold;
+        if (options.FoldsRows()) {
+            std::optional<std::string> strHrefFolder;
+            if (options.strOutDir && options.strHtmlPath) {
+                strHrefFolder =
+                    RelativeFolder(*options.strOutDir, SplitPath(*options.strHtmlPath).strFolder);
+            }
+            fold.emplace(options.strEnvelopePath.has_value(), options.strHtmlPath.has_value(),
+                         std::move(strHrefFolder));
+        }
+        const int nExit =
+            CheckCases(options, *input.cases, summary, outputs, fold ? &*fold : nullptr);
+        if (fold) {
+            if (const int nWriteExit = WriteStudyTexts(options, outputs, *fold, started)) {
+                return nWriteExit;
+            }
+        }
         if (const int nCommitExit = CommitSummary(options, summary)) return nCommitExit;
+        if (const int nCommitExit = CommitStudyOutput(options.strEnvelopePath, outputs.envelope)) {
+            return nCommitExit;
+        }
+        if (const int nCommitExit = CommitStudyOutput(options.strHtmlPath, outputs.page)) {
+            return nCommitExit;
+        }
         return nExit;
     } catch (const std::ios_base::failure& e) {
         // The stream buffer throws when the file fails under it (a lost device, say); the summary

@@ -5,10 +5,15 @@
 #include <string>
 
 struct BatchOptions {
-    std::string strCasesPath;                   // .csv, or .jsonl / .ndjson for JSON Lines
-    std::optional<std::string> strOutDir;       // report folder; none = summary only, no reports
-    std::optional<std::string> strSummaryPath;  // none = stdout
-    unsigned nJobs = 0;                         // threads that check cases; 0 = one a core
+    std::string strCasesPath;                    // .csv, or .jsonl / .ndjson for JSON Lines
+    std::optional<std::string> strOutDir;        // report folder; none = summary only, no reports
+    std::optional<std::string> strSummaryPath;   // none = stdout
+    unsigned nJobs = 0;                          // threads that check cases; 0 = one a core
+    std::optional<std::string> strEnvelopePath;  // one CSV row a pump; none = no envelope
+    std::optional<std::string> strHtmlPath;      // the study as one web page; none = no page
+
+    // The envelope and the page take every row, in file order, once it was checked.
+    bool FoldsRows() const { return strEnvelopePath || strHtmlPath; }
 };
 
 // Runs the batch, holding only a bounded window of cases in memory however long the file. Cases

@@ -22,8 +22,8 @@ void ChunkChecker::Check(BatchChunk& chunk) {
         }
         if (job.error) {
             ++chunk.nInvalid;
-            m_rows.AddUnchecked(job.checkCase.strName, CaseStatus::Invalid,
-                                "line " + std::to_string(job.nLine) + ": " + job.error->Describe());
+            AddUnchecked(job, CaseStatus::Invalid,
+                         "line " + std::to_string(job.nLine) + ": " + job.error->Describe());
             continue;
         }
         NozzleCheckInput input = ToNozzleCheckInput(job.checkCase);
@@ -39,8 +39,30 @@ void ChunkChecker::Check(BatchChunk& chunk) {
     m_rows.Text().reserve(nCapacity);
 }
 
-void ChunkChecker::CheckWithReport(const BatchJob& job, NozzleCheckInput& input,
-                                   BatchChunk& chunk) {
+void ChunkChecker::AddChecked(BatchJob& job, const NozzleCheckResult& result,
+                              std::string_view strReport) {
+    m_rows.AddChecked(job.checkCase.strName, job.checkCase.PumpTag(), result, strReport,
+                      result.nFail == 0 ? m_strPassed : m_strFailed);
+    if (!m_options.FoldsRows()) return;
+    RowOutcome& outcome = job.outcome;
+    outcome.status = result.nFail == 0 ? CaseStatus::Passed : CaseStatus::Failed;
+    outcome.strMessage.clear();
+    for (std::size_t i = 0; i < result.criteria.size(); ++i) {
+        outcome.dUtil[i] = result.criteria[i].dUtilisation;
+        outcome.bFailed[i] = !result.criteria[i].bPassed;
+    }
+    outcome.nGoverning = GoverningCriterion(result.criteria);
+    outcome.bWithinTable4 = WithinTable4(result.criteria);
+}
+
+void ChunkChecker::AddUnchecked(BatchJob& job, CaseStatus status, std::string strMessage) {
+    m_rows.AddUnchecked(job.checkCase.strName, job.checkCase.PumpTag(), status, strMessage);
+    if (!m_options.FoldsRows()) return;
+    job.outcome.status = status;
+    job.outcome.strMessage = std::move(strMessage);
+}
+
+void ChunkChecker::CheckWithReport(BatchJob& job, NozzleCheckInput& input, BatchChunk& chunk) {
     const std::string strFile = job.strReportName + ".txt";
     const std::string strPath = (fs::path(*m_options.strOutDir) / strFile).string();
     input.strOutFile = fromUtf8(strPath);
@@ -48,26 +70,23 @@ void ChunkChecker::CheckWithReport(const BatchJob& job, NozzleCheckInput& input,
     const NozzleCheckOutcome outcome = RunNozzleCheck(input);
     if (!outcome.bCompleted) {
         ++chunk.nRefused;
-        m_rows.AddUnchecked(job.checkCase.strName, CaseStatus::Refused, toUtf8(outcome.strMessage));
+        AddUnchecked(job, CaseStatus::Refused, toUtf8(outcome.strMessage));
         return;
     }
-    const NozzleCheckResult& result = outcome.result;
-    if (result.nFail > 0) ++chunk.nFailed;
-    m_rows.AddChecked(job.checkCase.strName, result, strPath,
-                      result.nFail == 0 ? m_strPassed : m_strFailed);
+    if (outcome.result.nFail > 0) ++chunk.nFailed;
+    AddChecked(job, outcome.result, strPath);
 }
 
-void ChunkChecker::CheckSummaryOnly(const BatchJob& job, const NozzleCheckInput& input,
+void ChunkChecker::CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input,
                                     BatchChunk& chunk) {
     const NozzleCheckResult result = EvaluateNozzleLoads(input);
     if (const std::wstring strRefusal = RefusalBeforeOutput(input, result); !strRefusal.empty()) {
         ++chunk.nRefused;
-        m_rows.AddUnchecked(job.checkCase.strName, CaseStatus::Refused, toUtf8(strRefusal));
+        AddUnchecked(job, CaseStatus::Refused, toUtf8(strRefusal));
         return;
     }
     if (result.nFail > 0) ++chunk.nFailed;
-    m_rows.AddChecked(job.checkCase.strName, result, "",
-                      result.nFail == 0 ? m_strPassed : m_strFailed);
+    AddChecked(job, result, "");
 }
 
 CheckPool::CheckPool(const BatchOptions& options, unsigned nWorkers) : m_options(options) {

@@ -3,6 +3,7 @@
 // summary rows. Reading the cases, naming the reports and writing the summary stay on the
 // calling thread, so the result does not depend on the number of threads.
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -17,6 +18,17 @@
 #include "check_case.h"
 #include "summary.h"
 
+// What the envelope and the study page take from a row once it was checked.
+struct RowOutcome {
+    CaseStatus status = CaseStatus::Invalid;
+    std::string strMessage;  // the refusal or the invalid row's reason; empty for checked rows
+    // Passed and failed rows only:
+    std::array<double, kCriterionCount> dUtil{};
+    std::array<bool, kCriterionCount> bFailed{};
+    int nGoverning = 0;
+    bool bWithinTable4 = false;
+};
+
 struct BatchJob {
     std::size_t nLine = 0;           // where the case starts in the batch file
     CheckCase checkCase;             // the case, when it could be read
@@ -25,6 +37,7 @@ struct BatchJob {
     // A JSON line still to be parsed into checkCase and error. Without reports no name is needed
     // in file order, so the parsing, the costliest step of such a batch, moves to the workers.
     std::string strJsonLine;
+    RowOutcome outcome;  // filled by the check when the batch folds its rows (FoldsRows)
 };
 
 struct BatchChunk {
@@ -44,8 +57,10 @@ class ChunkChecker {
     void Check(BatchChunk& chunk);
 
   private:
-    void CheckWithReport(const BatchJob& job, NozzleCheckInput& input, BatchChunk& chunk);
-    void CheckSummaryOnly(const BatchJob& job, const NozzleCheckInput& input, BatchChunk& chunk);
+    void AddChecked(BatchJob& job, const NozzleCheckResult& result, std::string_view strReport);
+    void AddUnchecked(BatchJob& job, CaseStatus status, std::string strMessage);
+    void CheckWithReport(BatchJob& job, NozzleCheckInput& input, BatchChunk& chunk);
+    void CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input, BatchChunk& chunk);
 
     const BatchOptions& m_options;
     SummaryRows m_rows;

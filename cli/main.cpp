@@ -27,8 +27,11 @@ constexpr const char* kDescription =
     "      (or the case's \"output\"), \".txt\" added when the name lacks it. Without either the\n"
     "      check is refused, as the form refuses it before a report file is chosen.\n"
     "  quenmar-check --batch CASES.csv|CASES.jsonl [--out-dir DIR] [--summary FILE] [-j N]\n"
+    "                [--envelope FILE] [--html FILE]\n"
     "      Many cases. With --out-dir each case writes DIR/<case>.txt; without it only the\n"
-    "      summary is written. The summary (CSV, UTF-8) goes to FILE or stdout.\n"
+    "      summary is written. The summary (CSV, UTF-8) goes to FILE or stdout. --envelope\n"
+    "      writes one CSV row a pump over all its load cases, --html the whole study as one\n"
+    "      self-contained web page.\n"
     "  quenmar-check --allowable --nozzle end|top|side --size N --unit kg|N|lb\n"
     "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle. N is read as\n"
     "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n";
@@ -44,29 +47,46 @@ constexpr const char* kFooter =
     "    \"applied\"      [Fx, Fy, Fz, Mx, My, Mz]; default six 0\n"
     "    \"allowable\"    [Fx, Fy, Fz, Mx, My, Mz], numbers or texts typed over Table 4\n"
     "  \"output\"         the report file; -o wins\n"
+    "  \"pump\"           the pump tag that groups load cases (default: the case name)\n"
+    "  \"axes\"           {\"shaft\": S, \"up\": U}: positions and loads are in a stress model's\n"
+    "                   axes; S is the model axis along the pump's +X (the shaft), U the one\n"
+    "                   that points up (the pump's +Z); each +X -X +Y -Y +Z -Z (X means +X)\n"
+    "  \"loads_on\"       \"nozzle\" (default) or \"pipe\": loads on the pipe end are negated\n"
+    "  \"allowable_factor\" 0.1 to 10: a contract's multiple of Table 4 (not with \"allowable\")\n"
     "  A size fills the allowables from Table 4 as the form's size field does; a size without\n"
     "  a column (5, 7, ... 15) leaves none, and the check is refused.\n"
+    "  With \"axes\" a model vector v becomes the pump's (v.s, v.(u x s), v.u): for a Y-up model\n"
+    "  with the shaft along -Z, {\"shaft\": \"-Z\", \"up\": \"+Y\"} gives pump (X, Y, Z) =\n"
+    "  (-vz, -vx, vy). Allowable overrides stay in the pump's axes.\n"
     "\n"
     "Batch files:\n"
     "  JSON Lines: one case object a line, named by \"case\" (\"output\" is not allowed).\n"
     "  CSV with a header row: case,pump_type,unit,suc_size,dis_size,xSuc,ySuc,zSuc,xDis,yDis,\n"
     "  zDis,FxSA,FySA,FzSA,MxSA,MySA,MzSA,FxDA,FyDA,FzDA,MxDA,MyDA,MzDA and optionally the\n"
-    "  allowable overrides FxST4 ... MzST4, FxDT4 ... MzDT4; an empty cell keeps the default.\n"
+    "  allowable overrides FxST4 ... MzST4, FxDT4 ... MzDT4, and the study columns pump,\n"
+    "  shaft_axis, up_axis (both or neither), loads_on, allowable_factor; an empty cell keeps\n"
+    "  the default.\n"
     "  Summary columns: case, status (passed, failed, refused, invalid), fails, governing\n"
     "  criterion, its utilisation (value over limit), the utilisation of each of the 17\n"
-    "  criteria, report path, message. An invalid row names its line and field and does not\n"
-    "  stop the batch.\n"
+    "  criteria, report path, message, pump, within_table4 (yes: every component within its\n"
+    "  Table 4 allowable). An invalid row names its line and field and does not stop the batch.\n"
+    "  Envelope columns: pump, cases, status (the worst), passed, failed, refused, invalid,\n"
+    "  governing_case, governing, utilisation, the greatest utilisation of each criterion,\n"
+    "  within_table4.\n"
     "\n"
     "Exit status:\n"
     "  0   every check passed          1   a criterion failed\n"
     "  2   a check was refused, a batch row was invalid, or a size has no Table 4 column\n"
     "  64  bad options; a case or batch file that cannot be read or holds no case; an output\n"
     "      that would overwrite the case or batch file; a report folder that cannot be created\n"
-    "  74  the summary, or the result of a single case, could not be written\n"
+    "  74  the summary, the envelope, the page, or the result of a single case, could not be\n"
+    "      written\n"
     "  75  another batch is writing DIR\n"
     "\n"
     "Example:\n"
-    "  quenmar-check examples/end-top-n.json -o pump-p101.txt\n";
+    "  quenmar-check examples/end-top-n.json -o pump-p101.txt\n"
+    "  quenmar-check --batch examples/unit-300-study.csv --out-dir rep --envelope env.csv \\\n"
+    "      --html study.html\n";
 
 // The three modes take options of their own; CLI11's needs/excludes would print them into every
 // line of --help, so the combinations are checked here, with one message each.
@@ -85,7 +105,7 @@ void CheckModeOptions(const CLI::App& app) {
         }
     };
     onlyWith(bCase, "a case file", {"--output"});
-    onlyWith(bBatch, "--batch", {"--out-dir", "--summary", "--jobs"});
+    onlyWith(bBatch, "--batch", {"--out-dir", "--summary", "--jobs", "--envelope", "--html"});
     onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit"});
     if (bAllowable &&
         (app.count("--nozzle") == 0 || app.count("--size") == 0 || app.count("--unit") == 0)) {
@@ -114,6 +134,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> strOutDir;
     std::optional<std::string> strSummaryPath;
     unsigned nJobs = 0;
+    std::optional<std::string> strEnvelopePath;
+    std::optional<std::string> strHtmlPath;
     bool bAllowable = false;
     std::string strNozzle;
     std::string strSize;
@@ -129,6 +151,9 @@ int main(int argc, char** argv) {
     app.add_option("-j,--jobs", nJobs, "Threads that check the batch (default: one a core)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
+    app.add_option("--envelope", strEnvelopePath, "Envelope CSV file: one row a pump")
+        ->type_name("FILE");
+    app.add_option("--html", strHtmlPath, "The study as one web page")->type_name("FILE");
     app.add_flag("--allowable", bAllowable, "Print the Table 4 allowables of one nozzle");
     app.add_option("--nozzle", strNozzle, "Nozzle type: end, top or side")
         ->type_name("TYPE")
@@ -168,7 +193,8 @@ int main(int argc, char** argv) {
         return nExit;
     }
     if (!strBatchPath.empty()) {
-        return RunBatch(BatchOptions{strBatchPath, strOutDir, strSummaryPath, nJobs});
+        return RunBatch(BatchOptions{strBatchPath, strOutDir, strSummaryPath, nJobs,
+                                     strEnvelopePath, strHtmlPath});
     }
     return RunSingleCase(strCasePath, strOutput);
 }

@@ -14,10 +14,11 @@ body{font:13px/1.35 "DejaVu Sans",Arial,sans-serif;color:#111;margin:16px}
 h1{font-size:20px;margin:0 0 4px}h2{font-size:16px;margin:18px 0 6px}
 p.head{margin:2px 0}
 table{border-collapse:collapse;margin:4px 0 10px}
-th,td{border:1px solid #999;padding:2px 5px;text-align:left;vertical-align:top}
+th,td{border:1px solid #999;padding:2px 4px;text-align:left;vertical-align:top}
+section td:first-child{min-width:11em}
 th{background:#eee;font-weight:600}
 td.n{text-align:right;white-space:nowrap}
-td.u,td.g{text-align:right;white-space:nowrap;min-width:64px;padding-bottom:7px;
+td.u,td.g{text-align:right;white-space:nowrap;min-width:50px;padding-bottom:7px;
 background-image:linear-gradient(#222,#222),linear-gradient(#2e7d32,#2e7d32);
 background-repeat:no-repeat;background-position:66.67% 0,0 100%;
 -webkit-print-color-adjust:exact;print-color-adjust:exact}

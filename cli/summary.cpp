@@ -44,7 +44,7 @@ std::string SummaryRows::Header() {
         strHeader += ',';
         strHeader += CriterionName(i);
     }
-    return strHeader + ",report,message\n";
+    return strHeader + ",report,message,pump,within_table4\n";
 }
 
 void SummaryRows::Cell(std::string_view text, bool bRepeats) {
@@ -109,8 +109,9 @@ void AppendUtilisation(std::string& strOut, double dVal) {
     strOut.append(szBuff, ec == std::errc() ? ptr : szBuff);
 }
 
-void SummaryRows::AddChecked(std::string_view strCase, const NozzleCheckResult& result,
-                             std::string_view strReport, std::string_view strMessage) {
+void SummaryRows::AddChecked(std::string_view strCase, std::string_view strPump,
+                             const NozzleCheckResult& result, std::string_view strReport,
+                             std::string_view strMessage) {
     const CriteriaTable& criteria = result.criteria;
     const Criterion& governing = criteria[static_cast<std::size_t>(GoverningCriterion(criteria))];
     Cell(strCase);
@@ -130,11 +131,13 @@ void SummaryRows::AddChecked(std::string_view strCase, const NozzleCheckResult& 
     ExactCell(strReport);  // the bytes of the path, which must name the real file
     m_text += ',';
     Cell(strMessage, true);
-    m_text += '\n';
+    m_text += ',';
+    Cell(strPump);
+    m_text += WithinTable4(criteria) ? ",yes\n" : ",no\n";
 }
 
-void SummaryRows::AddUnchecked(std::string_view strCase, CaseStatus status,
-                               std::string_view strMessage) {
+void SummaryRows::AddUnchecked(std::string_view strCase, std::string_view strPump,
+                               CaseStatus status, std::string_view strMessage) {
     Cell(strCase);
     m_text += ',';
     m_text += StatusName(status);
@@ -142,5 +145,7 @@ void SummaryRows::AddUnchecked(std::string_view strCase, CaseStatus status,
     m_text.append(kCriterionCount, ',');
     m_text += ",,";
     Cell(strMessage, status == CaseStatus::Refused);
-    m_text += '\n';
+    m_text += ',';
+    Cell(strPump);
+    m_text += ",\n";
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The batch summary: one CSV row a case with its status and the utilisation of every criterion.
+// The study's columns pump and within_table4 come after message, so that readers of the older
+// columns keep working.
 
 #include <array>
 #include <string>
@@ -24,10 +26,13 @@ class SummaryRows {
   public:
     static std::string Header();
     // A checked case (passed or failed); strReport is empty when no report file was written.
-    void AddChecked(std::string_view strCase, const NozzleCheckResult& result,
-                    std::string_view strReport, std::string_view strMessage);
-    // A refused or invalid case: no fails, no utilisations, no report.
-    void AddUnchecked(std::string_view strCase, CaseStatus status, std::string_view strMessage);
+    // strPump is the row's pump tag, or its case name where none was given.
+    void AddChecked(std::string_view strCase, std::string_view strPump,
+                    const NozzleCheckResult& result, std::string_view strReport,
+                    std::string_view strMessage);
+    // A refused or invalid case: no fails, no utilisations, no report, within_table4 empty.
+    void AddUnchecked(std::string_view strCase, std::string_view strPump, CaseStatus status,
+                      std::string_view strMessage);
     std::string& Text() { return m_text; }  // the rows added so far
 
   private:

@@ -14,6 +14,7 @@
 #include "csv_reader.h"
 #include "fuzz_check.h"
 #include "summary.h"
+#include "user_text.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ NozzleCheckResult AnyResult(FuzzedDataProvider& fdp) {
 }
 
 // What a text cell reads back as: CsvCell's apostrophe before a formula start, line breaks as
-// blanks.
-std::string ReadBack(const std::string& text) {
+// blanks; bytes that are not UTF-8, and NUL, as U+FFFD but in the report's path.
+std::string ReadBack(std::string text, bool bExactBytes = false) {
+    if (!bExactBytes && !IsValidUtf8WithoutNul(text)) text = ReplaceInvalidUtf8(text);
     std::string strCell;
     if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
         strCell = "'";
@@ -80,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             row.strReport = fdp.ConsumeRandomLengthString(32);
             row.strMessage = Message(fdp, 32);
             row.strStatus = result.nFail == 0 ? "passed" : "failed";
-            rows.AddChecked(row.strCase, result, row.strReport, row.strMessage);
+            rows.AddChecked(row.strCase, row.strCase, result, row.strReport, row.strMessage);
         } else {
             row.strMessage = Message(fdp, 32);
             const CaseStatus status = nKind == 1 ? CaseStatus::Refused : CaseStatus::Invalid;
             row.strStatus = nKind == 1 ? "refused" : "invalid";
-            rows.AddUnchecked(row.strCase, status, row.strMessage);
+            rows.AddUnchecked(row.strCase, row.strCase, status, row.strMessage);
         }
         expected.push_back(std::move(row));
     }
@@ -101,10 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(record.fields.size() == nColumns, "a row has the header's column count");
         Require(record.fields[0] == ReadBack(row.strCase), "the case cell reads back");
         Require(record.fields[1] == row.strStatus, "the status cell reads back");
-        Require(record.fields[nColumns - 2] == ReadBack(row.strReport),
+        Require(record.fields[nColumns - 4] == ReadBack(row.strReport, true),
                 "the report cell reads back");
-        Require(record.fields[nColumns - 1] == ReadBack(row.strMessage),
+        Require(record.fields[nColumns - 3] == ReadBack(row.strMessage),
                 "the message cell reads back");
+        Require(record.fields[nColumns - 2] == ReadBack(row.strCase), "the pump cell reads back");
     }
     Require(!reader.Next(record), "no record beyond the rows");
     return 0;

@@ -36,17 +36,17 @@ TEST(summary_test, cells_are_quoted_and_kept_from_running_as_formulas) {
 TEST(summary_test, rows_are_valid_utf8_but_report_paths_keep_their_bytes) {
     const std::string kFffd = "\xEF\xBF\xBD";
     SummaryRows rows;
-    rows.AddUnchecked(std::string("bad\xFF\0name", 9), CaseStatus::Invalid,
+    rows.AddUnchecked(std::string("bad\xFF\0name", 9), "P-1\xFF", CaseStatus::Invalid,
                       "line 2: FxSA: expected an integer, found \"\xE9\"");
-    rows.AddChecked("caf\xC3\xA9 \xC0", EvaluateNozzleLoads(NExampleInput()), "out\xFF/caf_.txt",
-                    "msg");
+    rows.AddChecked("caf\xC3\xA9 \xC0", "P-2", EvaluateNozzleLoads(NExampleInput()),
+                    "out\xFF/caf_.txt", "msg");
     const std::string& strText = rows.Text();
     const std::string strFirst = strText.substr(0, strText.find('\n'));
     EXPECT_TRUE(strFirst.starts_with("bad" + kFffd + kFffd + "name,invalid,")) << strFirst;
-    EXPECT_TRUE(strFirst.ends_with(" found \"\"" + kFffd + "\"\"\"")) << strFirst;
+    EXPECT_TRUE(strFirst.ends_with(" found \"\"" + kFffd + "\"\"\",P-1" + kFffd + ",")) << strFirst;
     const std::string strSecond = strText.substr(strFirst.size() + 1);
     EXPECT_TRUE(strSecond.starts_with("caf\xC3\xA9 " + kFffd + ",failed,")) << strSecond;
-    EXPECT_NE(strSecond.find(",out\xFF/caf_.txt,msg\n"), std::string::npos) << strSecond;
+    EXPECT_NE(strSecond.find(",out\xFF/caf_.txt,msg,P-2,no\n"), std::string::npos) << strSecond;
 }
 
 }  // namespace

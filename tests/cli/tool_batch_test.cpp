@@ -27,7 +27,7 @@ std::vector<std::vector<std::string>> ReadSummary(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
     while (reader.Next(record)) {
         EXPECT_EQ(record.strError, "");
-        EXPECT_EQ(record.fields.size(), 24u) << "line " << record.nLine;
+        EXPECT_EQ(record.fields.size(), 26u) << "line " << record.nLine;
         rows.push_back(record.fields);
     }
     return rows;
