@@ -168,6 +168,8 @@ std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, Check
 
 }  // namespace
 
+const std::vector<std::string>& CaseCsvHeader::ColumnNames() { return kColumnNames; }
+
 std::optional<CaseError> CaseCsvHeader::Read(const CsvRecord& header, CaseCsvHeader& out) {
     if (!header.strError.empty()) return CaseError{"header", header.strError};
     // Spreadsheets set to a decimal comma save "CSV" with semicolons or tabs between the cells.

@@ -21,6 +21,9 @@ class CaseCsvHeader {
     // allowable override); a cell that cannot be read gives an error naming its column.
     std::optional<CaseError> ReadRow(const CsvRecord& row, CheckCase& out) const;
 
+    // The column names in their usual order, as the help lists them.
+    static const std::vector<std::string>& ColumnNames();
+
   private:
     std::vector<int> m_nIndex;     // per known column: its position in the file, or -1
     std::vector<int> m_nColumnAt;  // per position in the file: its known column

@@ -7,6 +7,7 @@
 
 #include "allowable_lookup.h"
 #include "batch.h"
+#include "case_csv.h"
 #include "check_case.h"
 #include "exit_codes.h"
 #include "leading_int.h"
@@ -61,11 +62,10 @@ constexpr const char* kFooter =
     "\n"
     "Batch files:\n"
     "  JSON Lines: one case object a line, named by \"case\" (\"output\" is not allowed).\n"
-    "  CSV with a header row: case,pump_type,unit,suc_size,dis_size,xSuc,ySuc,zSuc,xDis,yDis,\n"
-    "  zDis,FxSA,FySA,FzSA,MxSA,MySA,MzSA,FxDA,FyDA,FzDA,MxDA,MyDA,MzDA and optionally the\n"
-    "  allowable overrides FxST4 ... MzST4, FxDT4 ... MzDT4, and the study columns pump,\n"
-    "  shaft_axis, up_axis (both or neither), loads_on, allowable_factor; an empty cell keeps\n"
-    "  the default.\n"
+    "  CSV with a header row that names its columns, in any order, from:\n"
+    "%COLUMNS%"
+    "  FxST4 ... MzDT4 are allowables typed over Table 4. A column left out, or an empty cell,\n"
+    "  keeps the default; shaft_axis and up_axis come together.\n"
     "  Summary columns: case, status (passed, failed, refused, invalid), fails, governing\n"
     "  criterion, its utilisation (value over limit), the utilisation of each of the 17\n"
     "  criteria, report path, message, pump, within_table4 (yes: every component within its\n"
@@ -87,6 +87,24 @@ constexpr const char* kFooter =
     "  quenmar-check examples/end-top-n.json -o pump-p101.txt\n"
     "  quenmar-check --batch examples/unit-300-study.csv --out-dir rep --envelope env.csv \\\n"
     "      --html study.html\n";
+
+// The help's list of CSV columns, from the reader's own list, wrapped to the help's width.
+std::string HelpFooter() {
+    std::string strColumns = "  ";
+    std::size_t nLineStart = 0;
+    const auto& names = CaseCsvHeader::ColumnNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string strItem = names[i] + (i + 1 < names.size() ? "," : "\n");
+        if (strColumns.size() - nLineStart + strItem.size() > 92) {
+            strColumns += "\n  ";
+            nLineStart = strColumns.size() - 3;
+        }
+        strColumns += strItem;
+    }
+    std::string strFooter = kFooter;
+    strFooter.replace(strFooter.find("%COLUMNS%"), 9, strColumns);
+    return strFooter;
+}
 
 // The three modes take options of their own; CLI11's needs/excludes would print them into every
 // line of --help, so the combinations are checked here, with one message each.
@@ -125,7 +143,7 @@ int UsageError(const std::string& strWhat) {
 int main(int argc, char** argv) {
     CLI::App app(kDescription, "quenmar-check");
     app.set_version_flag("--version", std::string("quenmar-check ") + kQuenmarVersion);
-    app.footer(kFooter);
+    app.footer(HelpFooter());
     app.get_formatter()->column_width(30);
 
     std::string strCasePath;
