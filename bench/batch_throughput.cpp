@@ -5,7 +5,8 @@
 //   batch_throughput [--cases N] [--memory-cases N] [--keep DIR]
 //
 // Targets on the 2-core reference machine: 300,000 cases/s summary only, 20,000 cases/s with
-// reports, peak memory under 50 MB for a batch of one million cases.
+// reports, peak memory under 50 MB for a batch of one million cases; a pump study of one million
+// cases over 10,000 pumps with --envelope at 80% of the summary-only throughput, under 50 MB.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +78,31 @@ void WriteCases(const fs::path& csvPath, const fs::path& jsonPath, std::size_t n
         json << ", \"applied\": ";
         list(nLoad + 6, 6);
         json << "}}\n";
+    }
+}
+
+// A pump study: the same random cases grouped by pump, nCases / nPumps load cases a pump, in a
+// Y-up model's axes with the loads on the pipe, so that the mapping and the negation are taken.
+void WriteStudyCases(const fs::path& csvPath, std::size_t nCases, std::size_t nPumps) {
+    std::ofstream csv(csvPath, std::ios::binary);
+    csv << "case,pump,shaft_axis,up_axis,loads_on,pump_type,unit,suc_size,dis_size,xSuc,ySuc,zSuc,"
+           "xDis,yDis,zDis,FxSA,FySA,FzSA,MxSA,MySA,MzSA,FxDA,FyDA,FzDA,MxDA,MyDA,MzDA\n";
+    std::mt19937 rng(20042);
+    const int sizes[] = {2, 3, 4, 6, 8, 10, 12, 14, 16};
+    auto pick = [&](int nLow, int nHigh) {
+        return std::uniform_int_distribution<int>(nLow, nHigh)(rng);
+    };
+    const std::size_t nPerPump = std::max<std::size_t>(1, nCases / nPumps);
+    for (std::size_t i = 0; i < nCases; ++i) {
+        const std::size_t nPump = i / nPerPump % nPumps;
+        const int nDisSize = sizes[pick(0, 8)];
+        const int nScale = 3000 * std::max(nDisSize, 2) / 4;
+        csv << "P-" << nPump + 1 << " case " << i % nPerPump + 1 << ",P-" << nPump + 1
+            << ",-Z,+Y,pipe,end-top,N," << sizes[pick(0, 8)] << ',' << nDisSize;
+        // Model positions: suction along the model's -Z (the pump's +X), discharge up (+Y).
+        csv << ",0,0," << -pick(100, 900) << ",0," << pick(100, 900) << ",0";
+        for (int k = 0; k < 12; ++k) csv << ',' << pick(-nScale, nScale);
+        csv << '\n';
     }
 }
 
@@ -170,6 +196,26 @@ int main(int argc, char** argv) {
     const double dPeak = std::max(bigSummary.dPeakMegabytes, bigReports.dPeakMegabytes);
     std::printf("peak memory for %zu cases: %.1f MB (target under %.0f MB: %s)\n", nMemoryCases,
                 dPeak, kTargetPeakMegabytes, dPeak < kTargetPeakMegabytes ? "met" : "MISSED");
+
+    // The pump study: its envelope folds every row by pump; it must keep 80% of the throughput
+    // of a summary-only batch of the same length, memory growing with the pumps only.
+    constexpr std::size_t kStudyPumps = 10000;
+    const fs::path studyCases = dir / "study.csv";
+    WriteStudyCases(studyCases, nMemoryCases, kStudyPumps);
+    const Measured studySummary = RunTool(
+        {"--batch", studyCases.string(), "--summary", (dir / "study-summary.csv").string()});
+    Report("study, summary only", nMemoryCases, studySummary, 0);
+    const Measured studyEnvelope =
+        RunTool({"--batch", studyCases.string(), "--summary", (dir / "study-summary.csv").string(),
+                 "--envelope", (dir / "study-envelope.csv").string()});
+    const double dTarget = 0.8 * static_cast<double>(nMemoryCases) / bigSummary.dSeconds;
+    Report("study with --envelope", nMemoryCases, studyEnvelope, dTarget);
+    std::printf(
+        "study with --envelope over %zu pumps: %.0f%% of summary-only throughput, "
+        "peak %.1f MB (target under %.0f MB: %s)\n",
+        kStudyPumps, 100.0 * bigSummary.dSeconds / studyEnvelope.dSeconds,
+        studyEnvelope.dPeakMegabytes, kTargetPeakMegabytes,
+        studyEnvelope.dPeakMegabytes < kTargetPeakMegabytes ? "met" : "MISSED");
 
     if (keep.empty()) fs::remove_all(dir);
     return 0;
