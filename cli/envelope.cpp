@@ -33,15 +33,20 @@ CaseStatus PumpEnvelope::Pump::WorstStatus() const {
 }
 
 std::size_t PumpEnvelope::Add(const EnvelopeCase& row) {
-    auto [it, bNew] = m_index.try_emplace(std::string(row.strPump), m_pumps.size());
-    if (bNew) {
-        m_pumps.emplace_back();
-        m_pumps.back().strPump = row.strPump;
+    // A study lists a pump's load cases one after another: the pump of the row before is the
+    // likeliest, and costs no look-up.
+    if (m_nLast >= m_pumps.size() || m_pumps[m_nLast].strPump != row.strPump) {
+        auto [it, bNew] = m_index.try_emplace(std::string(row.strPump), m_pumps.size());
+        if (bNew) {
+            m_pumps.emplace_back();
+            m_pumps.back().strPump = row.strPump;
+        }
+        m_nLast = it->second;
     }
-    Pump& pump = m_pumps[it->second];
+    Pump& pump = m_pumps[m_nLast];
     ++pump.nCases;
     ++pump.nByStatus[StatusSlot(row.status)];
-    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return it->second;
+    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return m_nLast;
 
     const double dRowGoverning = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
     // The earlier row keeps a tie.
@@ -55,7 +60,7 @@ std::size_t PumpEnvelope::Add(const EnvelopeCase& row) {
     }
     pump.bAllWithinTable4 = pump.bAllWithinTable4 && row.bWithinTable4;
     ++pump.nChecked;
-    return it->second;
+    return m_nLast;
 }
 
 std::string PumpEnvelope::Header() {

@@ -50,4 +50,5 @@ class PumpEnvelope {
   private:
     std::vector<Pump> m_pumps;
     std::unordered_map<std::string, std::size_t> m_index;
+    std::size_t m_nLast = 0;  // the pump of the row added last
 };
