@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +8,9 @@
 CQuenmarApp theApp;
 
 int main(int argc, char* argv[]) {
+    // A write past a file size limit (ulimit -f) then fails like a full disk and the check is
+    // refused, instead of the signal ending the program with half a report on disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (LacksGraphicalSession(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                               std::getenv("WAYLAND_DISPLAY"))) {
         std::fprintf(stderr, "%s\n", kNoGraphicalSessionText);

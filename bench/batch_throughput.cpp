@@ -1,12 +1,14 @@
 // Batch throughput of quenmar-check: generates random cases as a CSV batch, runs the built tool on
-// it as a user would (summary only, then with a report file a case) and prints cases per second
-// and the tool's peak memory.
+// it as a user would (summary only, then with a report file a case, then again over those
+// reports) and prints cases per second and the tool's peak memory.
 //
 //   batch_throughput [--cases N] [--memory-cases N] [--keep DIR]
 //
 // Targets on the 2-core reference machine: 300,000 cases/s summary only, 20,000 cases/s with
-// reports, peak memory under 50 MB for a batch of one million cases; a pump study of one million
-// cases over 10,000 pumps with --envelope at 80% of the summary-only throughput, under 50 MB.
+// reports, peak memory under 50 MB for a batch of one million cases; a batch run again over its
+// own reports (the usual run after a model change) within 1.5 times the time of a fresh one; a
+// pump study of one million cases over 10,000 pumps with --envelope at 80% of the summary-only
+// throughput, under 50 MB.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,6 +30,7 @@ namespace {
 constexpr double kTargetSummaryCasesPerSecond = 300000;
 constexpr double kTargetReportCasesPerSecond = 20000;
 constexpr double kTargetPeakMegabytes = 50;
+constexpr double kTargetReplacedOverFresh = 1.5;
 
 // Random but plausible cases, written as CSV and as JSON Lines: all three arrangements and unit
 // systems, the nine Table 4 sizes, loads up to about twice the allowables so that many fail, and
@@ -139,7 +142,7 @@ Measured RunTool(const std::vector<std::string>& args) {
 // dTarget 0: a figure for information, without a target of its own.
 void Report(const char* szWhat, std::size_t nCases, const Measured& measured, double dTarget) {
     const double dRate = static_cast<double>(nCases) / measured.dSeconds;
-    std::printf("%-28s %9zu cases %8.3f s %10.0f cases/s", szWhat, nCases, measured.dSeconds,
+    std::printf("%-30s %9zu cases %8.3f s %10.0f cases/s", szWhat, nCases, measured.dSeconds,
                 dRate);
     if (dTarget > 0) {
         std::printf(" (target %6.0f: %s)", dTarget, dRate >= dTarget ? "met" : "MISSED");
@@ -181,6 +184,14 @@ int main(int argc, char** argv) {
         RunTool({"--batch", cases.string(), "--out-dir", (dir / "reports").string(), "--summary",
                  (dir / "summary-reports.csv").string()});
     Report("report file a case", nCases, withReports, kTargetReportCasesPerSecond);
+    const Measured replaced =
+        RunTool({"--batch", cases.string(), "--out-dir", (dir / "reports").string(), "--summary",
+                 (dir / "summary-reports.csv").string()});
+    Report("report file a case, replaced", nCases, replaced, 0);
+    const double dReplacedOverFresh = replaced.dSeconds / withReports.dSeconds;
+    std::printf("replacing the reports takes %.2f times a fresh run (target at most %.1f: %s)\n",
+                dReplacedOverFresh, kTargetReplacedOverFresh,
+                dReplacedOverFresh <= kTargetReplacedOverFresh ? "met" : "MISSED");
 
     // Memory: a long batch must stay flat, with and without reports.
     const fs::path bigCases = dir / "cases-big.csv";

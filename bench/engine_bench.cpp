@@ -1,11 +1,18 @@
-// Time per evaluation, per report composed in memory and per check run written to a file.
+// Time per evaluation, per report composed in memory, per check run written to a file and for
+// putting a batch's reports on the disk.
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/engine_bench
-// (QUENMAR_BENCH_DIR chooses the folder of the report files; /dev/shm by default, a tmpfs.)
+// (QUENMAR_BENCH_DIR chooses the folder of the report files: by default /dev/shm, a tmpfs, for
+// the check run, and the system's temporary folder for BM_SyncReports, whose syncs cost nothing
+// on a tmpfs.)
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "check_run.h"
 #include "evaluation.h"
@@ -50,4 +57,38 @@ void BM_RunNozzleCheckToFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunNozzleCheckToFile);
+
+// 100 reports rewritten in one folder, as a batch run again over its reports: 0 leaves them in
+// the page cache, 1 syncs the file system once at the end, as a batch does, 2 syncs each file and
+// its folder, as a single case does.
+void BM_SyncReports(benchmark::State& state) {
+    constexpr int kReports = 100;
+    namespace fs = std::filesystem;
+    const char* szDir = std::getenv("QUENMAR_BENCH_DIR");
+    const fs::path dir = (szDir ? fs::path(szDir) : fs::temp_directory_path()) /
+                         ("quenmar-sync-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const int nFolder = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const NozzleCheckInput in = sampleInput();
+    const std::string strReport = ComposeCheckReport(in, EvaluateNozzleLoads(in));
+    std::vector<std::string> names;
+    for (int i = 0; i < kReports; ++i) names.push_back("report-" + std::to_string(i) + ".txt");
+    const auto nMode = state.range(0);
+    state.SetLabel(nMode == 0 ? "no sync" : nMode == 1 ? "one syncfs at the end" : "fsync each");
+    for (auto _ : state) {
+        bool bOk = true;
+        for (const std::string& strName : names) {
+            bOk = (nMode == 2 ? WriteWholeFile((dir / strName).string(), strReport)
+                              : WriteWholeFile(ReportDestination::InFolder(nFolder, strName),
+                                               strReport)) &&
+                  bOk;
+        }
+        if (nMode == 1) bOk = syncfs(nFolder) == 0 && bOk;
+        if (!bOk) state.SkipWithError("a report could not be written");
+    }
+    state.SetItemsProcessed(state.iterations() * kReports);
+    close(nFolder);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SyncReports)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }  // namespace

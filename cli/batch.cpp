@@ -23,6 +23,7 @@
 #include "output_clash.h"
 #include "output_file.h"
 #include "quenmar_version.h"
+#include "report_folder.h"
 #include "study_fold.h"
 #include "summary.h"
 #include "user_text.h"
@@ -45,8 +46,12 @@ void PrintError(const std::string& strWhat) {
 // and writes their rows in file order.
 class BatchRun {
   public:
-    BatchRun(const BatchOptions& options, std::FILE* out, StudyFold* fold, unsigned nWorkers)
-        : m_options(options), m_out(out), m_fold(fold), m_pool(options, nWorkers) {
+    BatchRun(const BatchOptions& options, const ReportFolder& folder, std::FILE* out,
+             StudyFold* fold, unsigned nWorkers)
+        : m_options(options),
+          m_out(out),
+          m_fold(fold),
+          m_pool(options, folder.Descriptor(), nWorkers) {
         // A progress line only helps a person watching; it would garble a log file, and rows
         // printed to the same terminal show the progress themselves.
         m_bProgress = isatty(STDERR_FILENO) && (options.strSummaryPath || !isatty(STDOUT_FILENO));
@@ -323,23 +328,27 @@ int OpenStudyOutputs(const BatchOptions& options, StudyOutputs& outputs) {
     return OpenStudyOutput(options.strHtmlPath, outputs.page);
 }
 
-int CreateReportFolder(const BatchOptions& options) {
+int CreateReportFolder(const BatchOptions& options, ReportFolder& folder) {
     if (!options.strOutDir) return 0;
-    std::error_code ec;
-    fs::create_directories(*options.strOutDir, ec);
-    if (ec || !fs::is_directory(*options.strOutDir)) {
-        PrintError(*options.strOutDir + ": cannot create the report folder" +
-                   (ec ? ": " + ec.message() : ""));
-        return kExitUsage;
+    std::string strError;
+    switch (folder.Open(*options.strOutDir, strError)) {
+        case ReportFolder::Opened::Yes:
+            return 0;
+        case ReportFolder::Opened::Locked:
+            PrintError(*options.strOutDir + ": " + strError);
+            return kExitLocked;
+        case ReportFolder::Opened::Failed:
+            break;
     }
-    return 0;
+    PrintError(*options.strOutDir + ": cannot create the report folder: " + strError);
+    return kExitUsage;
 }
 
 // An output written into the report folder keeps its name: a case that would take it gets "~2".
-void ReserveOutputNames(const BatchOptions& options,
+void ReserveOutputNames(const ReportFolder& reports,
                         std::initializer_list<const OutputFile*> outputs, BatchRun& run) {
-    if (!options.strOutDir) return;
-    const auto reportFolder = IdOfFile(*options.strOutDir);
+    const auto reportFolder = reports.Id();
+    if (!reportFolder) return;
     for (const OutputFile* output : outputs) {
         const auto folder = output->Folder();
         if (!folder || folder != reportFolder) continue;
@@ -347,10 +356,10 @@ void ReserveOutputNames(const BatchOptions& options,
     }
 }
 
-int CheckCases(const BatchOptions& options, CaseSource& cases, OutputFile& summary,
-               StudyOutputs& outputs, StudyFold* fold) {
-    BatchRun run(options, summary.Stream(), fold, WorkerCount(options.nJobs));
-    ReserveOutputNames(options, {&summary, &outputs.envelope, &outputs.page}, run);
+int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSource& cases,
+               OutputFile& summary, StudyOutputs& outputs, StudyFold* fold) {
+    BatchRun run(options, folder, summary.Stream(), fold, WorkerCount(options.nJobs));
+    ReserveOutputNames(folder, {&summary, &outputs.envelope, &outputs.page}, run);
     do {
         BatchJob& job = run.NextJob();
         cases.Fill(job);
@@ -405,6 +414,16 @@ int CommitStudyOutput(const std::optional<std::string>& strPath, OutputFile& out
     return 0;
 }
 
+// The reports that the summary counts are on the disk before the summary is.
+int SyncReports(const BatchOptions& options, const ReportFolder& folder) {
+    if (!options.strOutDir) return 0;
+    if (std::string strError; !folder.Sync(strError)) {
+        PrintError(*options.strOutDir + ": the reports could not be synced to disk: " + strError);
+        return kExitIoError;
+    }
+    return 0;
+}
+
 int CommitSummary(const BatchOptions& options, OutputFile& summary) {
     if (std::string strError; !summary.Commit(strError)) {
         PrintError((options.strSummaryPath ? *options.strSummaryPath : "stdout") +
@@ -419,6 +438,7 @@ int CommitSummary(const BatchOptions& options, OutputFile& summary) {
 int RunBatch(const BatchOptions& options) {
     const std::time_t started = std::time(nullptr);
     BatchInput input;
+    ReportFolder folder;
     OutputFile summary;
     StudyOutputs outputs;
     try {
@@ -430,7 +450,7 @@ int RunBatch(const BatchOptions& options) {
             return kExitUsage;
         }
         // The summary may go into the report folder, so the folder comes first.
-        if (const int nExit = CreateReportFolder(options)) return nExit;
+        if (const int nExit = CreateReportFolder(options, folder)) return nExit;
         if (const int nExit = OpenSummary(options, summary)) return nExit;
         if (const int nExit = OpenStudyOutputs(options, outputs)) return nExit;
         std::optional<StudyFold> fold;
@@ -444,12 +464,13 @@ int RunBatch(const BatchOptions& options) {
                          std::move(strHrefFolder));
         }
         const int nExit =
-            CheckCases(options, *input.cases, summary, outputs, fold ? &*fold : nullptr);
+            CheckCases(options, folder, *input.cases, summary, outputs, fold ? &*fold : nullptr);
         if (fold) {
             if (const int nWriteExit = WriteStudyTexts(options, outputs, *fold, started)) {
                 return nWriteExit;
             }
         }
+        if (const int nSyncExit = SyncReports(options, folder)) return nSyncExit;
         if (const int nCommitExit = CommitSummary(options, summary)) return nCommitExit;
         if (const int nCommitExit = CommitStudyOutput(options.strEnvelopePath, outputs.envelope)) {
             return nCommitExit;
@@ -459,8 +480,8 @@ int RunBatch(const BatchOptions& options) {
         }
         return nExit;
     } catch (const std::ios_base::failure& e) {
-        // The stream buffer throws when the file fails under it (a lost device, say); the summary
-        // of a batch read in part does not replace the earlier one.
+        // The stream buffer throws when the file fails under it (a lost device, say); the
+        // summary of a batch read in part does not replace the earlier one.
         PrintError(options.strCasesPath + ": cannot read: " + e.what());
         return kExitUsage;
     }

@@ -22,6 +22,8 @@ struct BatchOptions {
 // the batch ends (see OutputFile). Returns the exit code: 0 all passed, 1 any failed, 2 any
 // refused or invalid; 64 when the batch cannot start (an unknown file type, a file that cannot
 // be opened, a bad CSV header, no case at all, an output that is the batch file itself, a report
-// folder that cannot be created) and 74 when the summary cannot be created or written. Errors
-// that stop the batch go to stderr as one line.
+// folder that cannot be created), 74 when the summary cannot be created or written or the reports
+// cannot be synced to the disk, and 75 when another batch is writing the report folder. Exit 0
+// and 1 mean that every report counted and the summary are on the disk. Errors that stop the
+// batch go to stderr as one line.
 int RunBatch(const BatchOptions& options);

@@ -9,8 +9,11 @@
 
 namespace fs = std::filesystem;
 
-ChunkChecker::ChunkChecker(const BatchOptions& options)
-    : m_options(options), m_strPassed(toUtf8(kMsgAllPassed)), m_strFailed(toUtf8(kMsgFailed)) {}
+ChunkChecker::ChunkChecker(const BatchOptions& options, int nReportFolder)
+    : m_options(options),
+      m_nReportFolder(nReportFolder),
+      m_strPassed(toUtf8(kMsgAllPassed)),
+      m_strFailed(toUtf8(kMsgFailed)) {}
 
 void ChunkChecker::Check(BatchChunk& chunk) {
     m_rows.Text().clear();
@@ -67,7 +70,9 @@ void ChunkChecker::CheckWithReport(BatchJob& job, NozzleCheckInput& input, Batch
     const std::string strPath = (fs::path(*m_options.strOutDir) / strFile).string();
     input.strOutFile = fromUtf8(strPath);
     input.strOutFileName = fromUtf8(strFile);
-    const NozzleCheckOutcome outcome = RunNozzleCheck(input);
+    // The tool names the files in the folder, so it follows nothing there.
+    const NozzleCheckOutcome outcome =
+        RunNozzleCheck(input, ReportDestination::InFolder(m_nReportFolder, strFile));
     if (!outcome.bCompleted) {
         ++chunk.nRefused;
         AddUnchecked(job, CaseStatus::Refused, toUtf8(outcome.strMessage));
@@ -89,9 +94,10 @@ void ChunkChecker::CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input
     AddChecked(job, result, "");
 }
 
-CheckPool::CheckPool(const BatchOptions& options, unsigned nWorkers) : m_options(options) {
+CheckPool::CheckPool(const BatchOptions& options, int nReportFolder, unsigned nWorkers)
+    : m_options(options), m_nReportFolder(nReportFolder) {
     if (nWorkers == 0) {
-        m_inline.emplace(options);
+        m_inline.emplace(options, nReportFolder);
         return;
     }
     for (unsigned i = 0; i < nWorkers; ++i) m_threads.emplace_back(&CheckPool::Work, this);
@@ -126,7 +132,7 @@ void CheckPool::WaitDone(BatchChunk& chunk) {
 }
 
 void CheckPool::Work() {
-    ChunkChecker checker(m_options);
+    ChunkChecker checker(m_options, m_nReportFolder);
     for (;;) {
         BatchChunk* chunk = nullptr;
         {

@@ -53,7 +53,8 @@ struct BatchChunk {
 // Checks the cases of one chunk and formats their rows. One per thread: it keeps a row formatter.
 class ChunkChecker {
   public:
-    explicit ChunkChecker(const BatchOptions& options);
+    // nReportFolder: the open report folder, -1 without reports.
+    ChunkChecker(const BatchOptions& options, int nReportFolder);
     void Check(BatchChunk& chunk);
 
   private:
@@ -63,6 +64,7 @@ class ChunkChecker {
     void CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input, BatchChunk& chunk);
 
     const BatchOptions& m_options;
+    int m_nReportFolder;
     SummaryRows m_rows;
     std::string m_strPassed;
     std::string m_strFailed;
@@ -70,8 +72,9 @@ class ChunkChecker {
 
 class CheckPool {
   public:
-    // nWorkers 0 checks each chunk on the calling thread as it is submitted.
-    CheckPool(const BatchOptions& options, unsigned nWorkers);
+    // nWorkers 0 checks each chunk on the calling thread as it is submitted. nReportFolder: the
+    // open report folder, -1 without reports.
+    CheckPool(const BatchOptions& options, int nReportFolder, unsigned nWorkers);
     ~CheckPool();
     CheckPool(const CheckPool&) = delete;
     CheckPool& operator=(const CheckPool&) = delete;
@@ -83,6 +86,7 @@ class CheckPool {
     void Work();
 
     const BatchOptions& m_options;
+    int m_nReportFolder;
     std::optional<ChunkChecker> m_inline;
     std::mutex m_mutex;
     std::condition_variable m_workReady;

@@ -7,3 +7,4 @@ inline constexpr int kExitRefused = 2;   // a check was refused, a batch row was
                                          // size has no Table 4 column
 inline constexpr int kExitUsage = 64;    // bad options, or a case or batch file that cannot be read
 inline constexpr int kExitIoError = 74;  // the batch summary could not be written
+inline constexpr int kExitLocked = 75;   // another batch is writing the report folder

@@ -1,6 +1,7 @@
 // quenmar-check: the nozzle load check without a window, for one case, a batch or a look-up.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -141,6 +142,9 @@ int UsageError(const std::string& strWhat) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a file size limit (ulimit -f) then fails like a full disk and is refused,
+    // instead of the signal ending the run with half a report on disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app(kDescription, "quenmar-check");
     app.set_version_flag("--version", std::string("quenmar-check ") + kQuenmarVersion);
     app.footer(HelpFooter());

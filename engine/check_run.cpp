@@ -33,7 +33,9 @@ std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleChec
     return {};
 }
 
-NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) {
+namespace {
+// nullptr: the report goes to the path strOutFile names, once it has its ".txt".
+NozzleCheckOutcome runCheck(NozzleCheckInput& input, const ReportDestination* destination) {
     const NozzleCheckResult result = EvaluateNozzleLoads(input);
     if (std::wstring strRefusal = RefusalBeforeOutput(input, result); !strRefusal.empty()) {
         return {false, std::move(strRefusal), result};
@@ -49,10 +51,20 @@ NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) {
     // Nothing is reported as done unless the whole report reached the disk. The old program
     // reported success for a report it could not write; a report that cannot be written is
     // refused instead (check_run_test pins it with a full disk and a missing folder).
-    if (!WriteWholeFile(toUtf8(input.strOutFile), ComposeCheckReport(input, result))) {
-        return {false, kMsgOutputFile, result};
-    }
+    const std::string strReport = ComposeCheckReport(input, result);
+    const bool bWritten =
+        destination
+            ? WriteWholeFile(*destination, strReport)
+            : WriteWholeFile(ReportDestination::UserPath(toUtf8(input.strOutFile)), strReport);
+    if (!bWritten) return {false, kMsgOutputFile, result};
 
     input.strResultLine = ResultLinePrefix(result.nFail) + L"see File " + input.strOutFileName;
     return {true, result.nFail == 0 ? kMsgAllPassed : kMsgFailed, result};
+}
+}  // namespace
+
+NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) { return runCheck(input, nullptr); }
+
+NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportDestination& destination) {
+    return runCheck(input, &destination);
 }

@@ -5,6 +5,7 @@
 
 #include "evaluation.h"
 #include "nozzle_check_input.h"
+#include "report_file.h"
 
 // Refusal and closing texts of the check run, as the user sees them.
 inline constexpr const wchar_t* kMsgNozzleDimension = L"Pump Nozzle Dimension을 입력하세요.";
@@ -34,6 +35,11 @@ std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleChec
 // strOutFileName when the name lacks it) and sets strResultLine. A report that cannot be written
 // completely refuses the run and leaves any earlier file at that path as it was.
 NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input);
+
+// The same run with the report written to `destination` instead of the path strOutFile names:
+// the names of the record still settle the ".txt" and the refusal of an empty name and make the
+// Result line, but only the destination is written.
+NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportDestination& destination);
 
 // The Result line's first part for a fail count: "Passed, ", "One Fail is checked, ", ...
 std::wstring ResultLinePrefix(int nFail);

@@ -1,7 +1,5 @@
 #include "utf8.h"
 
-#include <algorithm>
-
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -36,6 +34,10 @@ void appendWide(std::wstring& out, char32_t cp) {
 }
 
 bool isSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+
+// The lone surrogates that stand for an undecodable byte 0x80 to 0xFF.
+constexpr char32_t kEscapeBase = 0xDC00;
+bool isEscapedByte(char32_t cp) { return cp >= kEscapeBase + 0x80 && cp <= kEscapeBase + 0xFF; }
 }  // namespace
 
 std::string toUtf8(std::wstring_view text) {
@@ -52,6 +54,10 @@ std::string toUtf8(std::wstring_view text) {
                     ++i;
                 }
             }
+        }
+        if (isEscapedByte(cp)) {
+            out += static_cast<char>(cp - kEscapeBase);
+            continue;
         }
         if (isSurrogate(cp) || cp > 0x10FFFF) cp = kReplacement;
         appendUtf8(out, cp);
@@ -77,7 +83,7 @@ std::wstring fromUtf8(std::string_view text) {
         } else if ((lead & 0xF8) == 0xF0) {
             nTrail = 3, cp = lead & 0x07, minimum = 0x10000;
         } else {
-            appendWide(out, kReplacement);
+            appendWide(out, kEscapeBase + lead);
             ++i;
             continue;
         }
@@ -91,8 +97,9 @@ std::wstring fromUtf8(std::string_view text) {
             cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
         }
         if (!bValid || cp < minimum || cp > 0x10FFFF || isSurrogate(cp)) {
-            appendWide(out, kReplacement);
-            i = bValid ? j : std::max(j, i + 1);
+            // Only the lead byte is escaped; its trail bytes, if any, are read again on their own.
+            appendWide(out, kEscapeBase + lead);
+            ++i;
             continue;
         }
         appendWide(out, cp);

@@ -165,6 +165,17 @@ TEST_F(CheckRunTest, korean_file_name_arrives_as_utf8) {
     EXPECT_TRUE(fs::is_regular_file(m_dir / fs::path(u8"펌프-노즐.txt")));
 }
 
+TEST_F(CheckRunTest, report_whose_name_fills_the_name_limit_can_be_replaced) {
+    for (const std::size_t nBytes : {240u, 255u}) {  // 255: NAME_MAX of the usual file systems
+        SCOPED_TRACE(nBytes);
+        NozzleCheckInput in = chosen(std::wstring(nBytes - 4, L'p') + L".txt");
+        ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
+        ASSERT_TRUE(RunNozzleCheck(in).bCompleted) << "the rewrite's temporary name must fit too";
+        EXPECT_EQ(filesInDir(), 1u);
+        fs::remove(fs::path(in.strOutFile));
+    }
+}
+
 TEST_F(CheckRunTest, unwritable_destinations_are_refused) {
     const std::wstring paths[] = {
         (m_dir / "missing-folder" / "pump.txt").wstring(),
