@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "case_json.h"
+#include "case_file.h"
 #include "check_case.h"
 #include "check_run.h"
 #include "exit_codes.h"
@@ -15,9 +13,6 @@
 #include "utf8.h"
 
 namespace {
-
-// A case is a few hundred bytes; anything far larger is not a case file, and is not read whole.
-constexpr std::size_t kMaxCaseFileBytes = 1 << 20;
 
 void PrintError(const std::string& strPath, const std::string& strWhat) {
     std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strPath + ": " + strWhat).c_str());
@@ -38,26 +33,9 @@ std::optional<std::string> ReportOverCaseFile(const std::string& strCasePath,
 }  // namespace
 
 int RunSingleCase(const std::string& strCasePath, const std::optional<std::string>& strOutput) {
-    std::ifstream in(strCasePath, std::ios::binary);
-    if (!in) {
-        PrintError(strCasePath, std::string("cannot open: ") + std::strerror(errno));
-        return kExitUsage;
-    }
-    std::string strText(kMaxCaseFileBytes + 1, '\0');
-    in.read(strText.data(), static_cast<std::streamsize>(strText.size()));
-    strText.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        PrintError(strCasePath, "cannot read");
-        return kExitUsage;
-    }
-    if (strText.size() > kMaxCaseFileBytes) {
-        PrintError(strCasePath, "larger than 1 MiB; not a case file");
-        return kExitUsage;
-    }
-
     CheckCase checkCase;
-    if (auto error = ParseCaseJson(strText, CaseJsonUse::SingleCase, checkCase)) {
-        PrintError(strCasePath, error->Describe());
+    if (const auto strError = ReadCaseFile(strCasePath, checkCase)) {
+        PrintError(strCasePath, *strError);
         return kExitUsage;
     }
     if (strOutput) checkCase.strOutput = fromUtf8(*strOutput);
