@@ -1,5 +1,8 @@
 #include "quenmar_app.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "about_dlg.h"
 #include "quenmar_dlg.h"
 
@@ -10,6 +13,10 @@ bool CQuenmarApp::InitInstance() {
     SetRegistryKey(QStringLiteral("Tolvash"));
 
     CQuenmarDlg dlg(&RunAboutBox);
+    // `quenmar CASE.json` opens the form with the case entered.
+    if (const QStringList args = QCoreApplication::arguments(); args.size() > 1) {
+        dlg.SetCaseFileAtStart(args.at(1));
+    }
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;

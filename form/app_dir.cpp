@@ -1,8 +1,18 @@
 #include "app_dir.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include "app_info.h"
+#include "output_folder.h"
 
 std::wstring GetAppDir() { return AppDirOfModulePath(AfxGetModuleFileName().toStdWString()); }
+
+std::wstring GetRunOutputFolder() {
+    QString strDocuments = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (strDocuments.isEmpty()) strDocuments = QDir::homePath();
+    return OutputFolderFor(GetAppDir(), QDir::cleanPath(strDocuments).toStdWString());
+}
 
 std::wstring AppDirOfModulePath(std::wstring_view strModulePath) {
     const std::size_t nLastSeparator = strModulePath.rfind(L'/');

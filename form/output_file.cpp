@@ -10,11 +10,11 @@
 namespace {
 
 // Enters the output folder, or creates it when it cannot be entered; returns the folder the
-// chooser starts in. Nothing is reported: a folder that can be neither entered nor created (a
-// program installed where the user cannot write) sends the chooser to the home folder instead.
+// chooser starts in. Nothing is reported: a folder that can be neither entered nor created sends
+// the chooser to the home folder instead. The documents folder may be missing too.
 QString enterOrCreateOutputFolder(const QString& szRunOutDir) {
     if (QDir::setCurrent(szRunOutDir)) return szRunOutDir;
-    if (QDir().mkdir(szRunOutDir)) return szRunOutDir;
+    if (QDir().mkpath(szRunOutDir)) return szRunOutDir;
     return QDir::homePath();
 }
 
@@ -24,8 +24,7 @@ void CQuenmarDlg::OnBnClickedBrowse() {
     // Only for the write below; a refused field has had its message and the chooser still opens.
     UpdateData(true);
 
-    const QString szAppFolder = QString::fromStdWString(GetAppDir());
-    const QString szRunOutDir = szAppFolder + QStringLiteral("QuenmarOutp");
+    const QString szRunOutDir = QString::fromStdWString(GetRunOutputFolder());
     const QString szStartDir = enterOrCreateOutputFolder(szRunOutDir);
 
     // The first type lists only the program's own reports; the second every text file.

@@ -59,18 +59,29 @@ bool CQuenmarDlg::OnInitDialog() {
     if (CMenu* pSysMenu = GetSystemMenu(false)) {
         const QString strAboutMenu = LoadResourceString(IDS_ABOUTBOX);
         if (!strAboutMenu.isEmpty()) {
+            pSysMenu->AppendMenu(MF_STRING, IDM_OPENCASE, QStringLiteral("&Open case...\tCtrl+O"));
+            pSysMenu->AppendMenu(MF_STRING, IDM_SAVECASE, QStringLiteral("&Save case...\tCtrl+S"));
             pSysMenu->AppendMenu(MF_SEPARATOR);
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
         }
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
+    if (!m_strCaseAtStart.isEmpty()) OpenCaseFile(m_strCaseAtStart);
     return true;
 }
 
 void CQuenmarDlg::OnSysCommand(unsigned nID, long lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         if (m_openAboutBox) m_openAboutBox();
+        return;
+    }
+    if ((nID & 0xFFF0) == IDM_OPENCASE) {
+        OnOpenCase();
+        return;
+    }
+    if ((nID & 0xFFF0) == IDM_SAVECASE) {
+        OnSaveCase();
         return;
     }
     CDialog::OnSysCommand(nID, lParam);

@@ -4,6 +4,7 @@
 // writes the form back.
 
 #include <QIcon>
+#include <QString>
 #include <functional>
 
 #include "dialog.h"
@@ -15,6 +16,9 @@ class CQuenmarDlg : public CDialog, public NozzleCheckInput {
     using AboutBoxOpener = std::function<void()>;
 
     explicit CQuenmarDlg(AboutBoxOpener openAboutBox = {}, QWidget* pParent = nullptr);
+
+    // A case file (`quenmar CASE.json`) that the form opens once it is initialised.
+    void SetCaseFileAtStart(const QString& strPath) { m_strCaseAtStart = strPath; }
 
     void OnSysCommand(unsigned nID, long lParam) override;
     QIcon OnQueryDragIcon() const { return m_hIcon; }
@@ -32,6 +36,13 @@ class CQuenmarDlg : public CDialog, public NozzleCheckInput {
     void OnBnClickedInputDataClear();
     void OnBnClickedOk();
 
+    // Case files, from the system menu (Ctrl+O, Ctrl+S).
+    void OnOpenCase();
+    void OnSaveCase();
+    // Fills the form from the case file as if a person had entered the case; a file that cannot
+    // be read or is no case leaves the form as it was and says why in a message box.
+    bool OpenCaseFile(const QString& strPath);
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -43,7 +54,10 @@ class CQuenmarDlg : public CDialog, public NozzleCheckInput {
     void RefreshSuction();
     void RefreshDischarge();
     void ChoosePumpType(int nPumpTypeChosen);
+    QString CaseFolder() const;
 
     QIcon m_hIcon;  // icon 128: window icon and the minimised form's picture
     AboutBoxOpener m_openAboutBox;
+    QString m_strCaseAtStart;
+    QString m_strLastCaseFile;  // the case opened or saved last; the choosers start beside it
 };

@@ -111,7 +111,9 @@ void CDialog::Create() {
     setFixedSize(m_units.MapX(m_template.cx), m_units.MapY(m_template.cy));
     CreateControls();
 
-    if (OnInitDialog()) {
+    const bool bDefaultFocus = OnInitDialog();
+    AddSystemMenuKeys();
+    if (bDefaultFocus) {
         for (const ControlTemplate& ctrl : m_template.controls) {
             if ((ctrl.styles & StyleTabStop) && ctrl.nID != kNoControlId) {
                 GetDlgItem(ctrl.nID)->setFocus(Qt::TabFocusReason);
@@ -268,6 +270,17 @@ std::vector<QAbstractButton*> CDialog::RadioGroup(int nID) const {
 
 CMenu* CDialog::GetSystemMenu(bool) { return m_pSysMenu.get(); }
 
+void CDialog::AddSystemMenuKeys() {
+    if (!m_pSysMenu) return;
+    for (const CMenu::Item& item : m_pSysMenu->Items()) {
+        const QKeySequence key(item.text.section(u'\t', 1));
+        if (item.bSeparator || key.isEmpty()) continue;
+        const unsigned nID = item.nID;
+        auto* pKey = new QShortcut(key, this);
+        connect(pKey, &QShortcut::activated, this, [this, nID] { OnSysCommand(nID, 0); });
+    }
+}
+
 void CDialog::ShowSystemMenu(const QPoint& globalPos) {
     if (!m_pSysMenu) return;
     auto* pMenu = new QMenu(this);
@@ -278,8 +291,10 @@ void CDialog::ShowSystemMenu(const QPoint& globalPos) {
             continue;
         }
         const unsigned nID = item.nID;
-        connect(pMenu->addAction(item.text), &QAction::triggered, this,
-                [this, nID] { OnSysCommand(nID, 0); });
+        // "&Open case...\tCtrl+O": the key after the tab is shown beside the item.
+        QAction* pAction = pMenu->addAction(item.text.section(u'\t', 0, 0));
+        pAction->setShortcut(QKeySequence(item.text.section(u'\t', 1)));
+        connect(pAction, &QAction::triggered, this, [this, nID] { OnSysCommand(nID, 0); });
     }
     pMenu->popup(globalPos);
 }

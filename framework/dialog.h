@@ -46,6 +46,9 @@ class CDialog : public QDialog {
     // menu is never reset.
     CMenu* GetSystemMenu(bool bRevert);
     void ShowSystemMenu(const QPoint& globalPos);
+    // The keys that items of the system menu name after a tab ("&Open case...\tCtrl+O") choose
+    // them while the menu is closed too, as an accelerator would. Once the dialog is initialised.
+    void AddSystemMenuKeys();
     virtual void OnSysCommand(unsigned nID, long lParam);
 
     void SetIcon(const QIcon& icon, bool bBigIcon);

@@ -44,7 +44,7 @@ int CFileDialog::RunQtChooser() {
     }
     QFileDialog chooser(m_pParentWnd, QString(), m_strInitialDir);
     chooser.setOption(QFileDialog::HideNameFilterDetails);
-    chooser.setOption(QFileDialog::DontConfirmOverwrite);
+    chooser.setOption(QFileDialog::DontConfirmOverwrite, !(m_nFlags & OFN_OVERWRITEPROMPT));
     chooser.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     chooser.setFileMode((m_nFlags & OFN_CREATEPROMPT) || !m_bOpenFileDialog
                             ? QFileDialog::AnyFile

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-inline constexpr unsigned OFN_CREATEPROMPT = 0x00002000;  // a new name is taken after a yes
+inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x00000002;  // an existing file after a yes
+inline constexpr unsigned OFN_CREATEPROMPT = 0x00002000;     // a new name is taken after a yes
 
 class QWidget;
 

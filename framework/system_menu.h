@@ -14,7 +14,7 @@ class CMenu {
     struct Item {
         bool bSeparator;
         unsigned nID;  // the command sent to OnSysCommand
-        QString text;  // "&" marks the access key
+        QString text;  // "&" marks the access key; a key after a tab chooses the item directly
     };
 
     void AppendMenu(unsigned nFlags, unsigned nIDNewItem = 0, const QString& strNewItem = {});

@@ -11,6 +11,8 @@ inline constexpr int IDR_MAINFRAME = 128;    // the application icon
 inline constexpr int IDB_PUMP_FIGURE = 129;  // the three pump arrangements with their dimensions
 
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;  // system command of the About item
+inline constexpr unsigned IDM_OPENCASE = 0x0020;  // "Open case...": a case file into the form
+inline constexpr unsigned IDM_SAVECASE = 0x0030;  // "Save case...": the form as a case file
 
 // Nozzle positions, mm. The IDs do not follow the labels (yDis is 1013, xDis 1038); the Tab order
 // does.

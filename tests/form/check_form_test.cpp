@@ -224,8 +224,12 @@ class CheckFormTest : public QObject {
     void systemMenuOpensFromTheBackgroundAndAltSpace() {
         int nAboutBoxes = 0;
         FormDriver form([&nAboutBoxes] { ++nAboutBoxes; });
-        const QStringList expected = {QStringLiteral("Mi&nimize"), QStringLiteral("&Close"),
-                                      QStringLiteral("-"), QStringLiteral("Quenmar 정보(&A)...")};
+        const QStringList expected = {QStringLiteral("Mi&nimize"),
+                                      QStringLiteral("&Close"),
+                                      QStringLiteral("&Open case..."),
+                                      QStringLiteral("&Save case..."),
+                                      QStringLiteral("-"),
+                                      QStringLiteral("Quenmar 정보(&A)...")};
 
         // A right click on the "Result:" label reaches the form's background.
         const QPoint onLabel = form.dlg().Units().MapRect(250, 214, 1, 1).topLeft();
@@ -238,7 +242,9 @@ class CheckFormTest : public QObject {
         auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(pMenu != nullptr);
         QCOMPARE(menuTexts(pMenu), expected);
-        menuAction(pMenu, expected[3])->trigger();
+        QCOMPARE(menuAction(pMenu, expected[2])->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+O")));
+        menuAction(pMenu, expected.last())->trigger();
         QCOMPARE(nAboutBoxes, 1);
         pMenu->close();
 

@@ -11,8 +11,11 @@
 
 class FormDriver {
   public:
-    explicit FormDriver(CQuenmarDlg::AboutBoxOpener openAboutBox = {})
+    // strCaseAtStart: the case file given on the command line, as `quenmar CASE.json`.
+    explicit FormDriver(CQuenmarDlg::AboutBoxOpener openAboutBox = {},
+                        const QString& strCaseAtStart = {})
         : m_pDlg(std::make_unique<CQuenmarDlg>(std::move(openAboutBox))) {
+        m_pDlg->SetCaseFileAtStart(strCaseAtStart);
         m_pDlg->Create();
         m_pDlg->show();
         m_pDlg->activateWindow();
