@@ -34,16 +34,32 @@ const char* UnitName(int nUnit) {
     }
 }
 
-json NozzleJson(const std::wstring& strSize, int nX, int nY, int nZ, const Loads& nApplied,
-                const LoadTexts& strAllow) {
-    json nozzle;
-    if (!strSize.empty()) nozzle["size"] = toUtf8(strSize);
-    nozzle["position_mm"] = {nX, nY, nZ};
-    nozzle["applied"] = nApplied;
-    json allowable = json::array();
-    for (const std::wstring& strText : strAllow) allowable.push_back(toUtf8(strText));
-    nozzle["allowable"] = std::move(allowable);
-    return nozzle;
+// A JSON string; texts from the form are valid Unicode, and a byte that is not would otherwise
+// throw here.
+std::string quoted(const std::wstring& strText) {
+    return json(toUtf8(strText)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// "[a, b, c]" on one line, as the examples are written.
+template <typename Range, typename Format>
+std::string listOf(const Range& values, Format format) {
+    std::string strList = "[";
+    for (const auto& value : values) {
+        if (strList.size() > 1) strList += ", ";
+        strList += format(value);
+    }
+    return strList + "]";
+}
+
+std::string nozzleJson(const std::wstring& strSize, const std::array<int, 3>& nPosition,
+                       const Loads& nApplied, const LoadTexts& strAllow) {
+    const auto number = [](int n) { return std::to_string(n); };
+    std::string strNozzle = "{\n";
+    if (!strSize.empty()) strNozzle += "    \"size\": " + quoted(strSize) + ",\n";
+    strNozzle += "    \"position_mm\": " + listOf(nPosition, number) + ",\n";
+    strNozzle += "    \"applied\": " + listOf(nApplied, number) + ",\n";
+    strNozzle += "    \"allowable\": " + listOf(strAllow, quoted) + "\n  }";
+    return strNozzle;
 }
 
 }  // namespace
@@ -64,14 +80,15 @@ std::optional<std::string> ReadCaseFile(const std::string& strPath, CheckCase& o
 }
 
 std::string FormCaseJson(const NozzleCheckInput& input) {
-    json root;
-    root["pump_type"] = PumpTypeName(input.nPumpType);
-    root["unit"] = UnitName(input.nUnit);
-    root["suction"] = NozzleJson(input.strSucSize, input.nXSuc, input.nYSuc, input.nZSuc,
-                                 input.nAppliedSuc, input.strAllowSuc);
-    root["discharge"] = NozzleJson(input.strDisSize, input.nXDis, input.nYDis, input.nZDis,
-                                   input.nAppliedDis, input.strAllowDis);
-    if (!input.strOutFile.empty()) root["output"] = toUtf8(input.strOutFile);
-    // Texts from the form are valid Unicode; a byte that is not would otherwise throw here.
-    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string strJson = "{\n";
+    strJson += std::string("  \"pump_type\": \"") + PumpTypeName(input.nPumpType) + "\",\n";
+    strJson += std::string("  \"unit\": \"") + UnitName(input.nUnit) + "\",\n";
+    strJson +=
+        "  \"suction\": " + nozzleJson(input.strSucSize, {input.nXSuc, input.nYSuc, input.nZSuc},
+                                       input.nAppliedSuc, input.strAllowSuc);
+    strJson += ",\n  \"discharge\": " + nozzleJson(input.strDisSize,
+                                                   {input.nXDis, input.nYDis, input.nZDis},
+                                                   input.nAppliedDis, input.strAllowDis);
+    if (!input.strOutFile.empty()) strJson += ",\n  \"output\": " + quoted(input.strOutFile);
+    return strJson + "\n}\n";
 }

@@ -46,6 +46,30 @@ TEST(case_file_test, saved_form_reads_back_as_the_same_check) {
     }
 }
 
+// Written as the examples are, so that a person can read and edit a saved case.
+TEST(case_file_test, saved_case_is_written_like_the_examples) {
+    NozzleCheckInput in = endTopNewtonInput();
+    in.strOutFile = L"/home/engineer/QuenmarOutp/P-101A \"B\".txt";
+    EXPECT_EQ(FormCaseJson(in), R"({
+  "pump_type": "end-top",
+  "unit": "N",
+  "suction": {
+    "size": "6",
+    "position_mm": [-450, 0, 0],
+    "applied": [1200, -800, 950, 1500, -600, 900],
+    "allowable": ["3110", "2490", "2050", "2300", "1180", "1760"]
+  },
+  "discharge": {
+    "size": "4",
+    "position_mm": [0, 300, 420],
+    "applied": [-700, 500, 3600, 800, 400, -650],
+    "allowable": ["1420", "1160", "1780", "1330", "680", "1000"]
+  },
+  "output": "/home/engineer/QuenmarOutp/P-101A \"B\".txt"
+}
+)");
+}
+
 // A vendor's allowables typed over Table 4, Korean in the path, a size text with more than
 // digits and a field left empty all survive as the form holds them.
 TEST(case_file_test, texts_survive_as_they_stand) {
