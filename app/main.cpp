@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "graphical_session.h"
+#include "information_options.h"
 #include "quenmar_app.h"
 
 CQuenmarApp theApp;
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     // A write past a file size limit (ulimit -f) then fails like a full disk and the check is
     // refused, instead of the signal ending the program with half a report on disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (AnswerInformationOption(argc, argv, stdout)) return 0;
     if (LacksGraphicalSession(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                               std::getenv("WAYLAND_DISPLAY"))) {
         std::fprintf(stderr, "%s\n", kNoGraphicalSessionText);
