@@ -1,7 +1,11 @@
 #include "quenmar_app.h"
 
 #include "about_dlg.h"
+#include "fonts.h"
 #include "quenmar_dlg.h"
+#include "quenmar_resources.h"
+
+CQuenmarApp::CQuenmarApp() { AfxSetBoxFont(QString::fromUtf8(kBoxFontFace), kBoxFontPointSize); }
 
 bool CQuenmarApp::InitInstance() {
     CWinApp::InitInstance();

@@ -16,6 +16,7 @@
 
 #include "command_ids.h"
 #include "edit_filter.h"
+#include "fonts.h"
 #include "group_frame.h"
 #include "modal_seam.h"
 #include "picture_control.h"
@@ -54,14 +55,8 @@ class CompactControlStyle : public QProxyStyle {
 }  // namespace
 
 QFont DialogFontOf(const DialogTemplate& tmpl) {
-    const QString strFace = QString::fromUtf8(tmpl.fontFace);
-    QFont font = QFontDatabase::hasFamily(strFace)
-                     ? QFont(strFace)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(tmpl.nPointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    return font;
+    return InstalledFontOr(QString::fromUtf8(tmpl.fontFace), tmpl.nPointSize,
+                           QFontDatabase::FixedFont);
 }
 
 CDialog::CDialog(const DialogTemplate& tmpl, QWidget* pParent)

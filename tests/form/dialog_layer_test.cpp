@@ -16,6 +16,7 @@
 #include "edit_filter.h"
 #include "fake_modal_seam.h"
 #include "file_dialog.h"
+#include "fonts.h"
 
 namespace {
 
@@ -155,6 +156,11 @@ class DialogLayerTest : public QObject {
         const QFont font = DialogFontOf(tmpl);
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        // The boxes fall back the same way, to the proportional system font.
+        const QFont boxFont =
+            InstalledFontOr(QStringLiteral("No Such Font Anywhere"), 9, QFontDatabase::GeneralFont);
+        QCOMPARE(boxFont.pointSize(), 9);
+        QCOMPARE(boxFont.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
 
     void refusedIntegerStopsTheRead_data() {

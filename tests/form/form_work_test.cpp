@@ -313,6 +313,7 @@ class FormWorkTest : public QObject {
         form.click(IDC_NOZZLE_LOAD_CHECK);
 
         QCOMPARE(m_pSeam->MessageTexts(), QStringList{strMessage});
+        QVERIFY(m_pSeam->messages.front().strInformativeText.isEmpty());  // English already
         QCOMPARE(m_pSeam->messages.front().pOwner, &form.dlg());
         QCOMPARE(strResultWhileMessageOpen, strResult);
         QCOMPARE(form.text(IDC_RESULT), strResult);
@@ -330,7 +331,10 @@ class FormWorkTest : public QObject {
 
         form.click(IDC_NOZZLE_LOAD_CHECK);
 
-        QCOMPARE(m_pSeam->MessageTexts(), QStringList{QString::fromWCharArray(kMsgOutputFile)});
+        QCOMPARE(m_pSeam->MessageTexts(),
+                 QStringList{QStringLiteral("체크하여 결과를 출력할 파일을 입력하세요.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Choose the file to write the check report to."));
         QCOMPARE(form.text(IDC_OUT_FILE), strTyped);
         QVERIFY(form.text(IDC_RESULT).isEmpty());
         QVERIFY(!QFileInfo::exists(strTyped));
@@ -348,6 +352,8 @@ class FormWorkTest : public QObject {
 
         // Only the read's own message: no run on the earlier loads, no report, no Result line.
         QCOMPARE(m_pSeam->MessageTexts(), QStringList{QStringLiteral("Enter an integer.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Type a whole number, such as 450 or -1200."));
         QVERIFY(!QFileInfo::exists(strPath));
         QVERIFY(form.text(IDC_RESULT).isEmpty());
         QCOMPARE(form.text(IDC_APPLIED_SUC[1]), QStringLiteral("abc"));
@@ -360,7 +366,10 @@ class FormWorkTest : public QObject {
         form.type(IDC_XSUC, QStringLiteral("100"));
         form.type(IDC_ZDIS, QStringLiteral("300"));
         form.click(IDC_NOZZLE_LOAD_CHECK);
-        QCOMPARE(m_pSeam->MessageTexts(), QStringList{QString::fromWCharArray(kMsgNozzleSize)});
+        QCOMPARE(m_pSeam->MessageTexts(),
+                 QStringList{QStringLiteral("Pump Nozzle Size를 입력하세요.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Enter the suction and discharge nozzle sizes."));
         QVERIFY(form.text(IDC_RESULT).isEmpty());
     }
 };
