@@ -14,7 +14,9 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "command_ids.h"
+#include "dialog_controls.h"
 #include "edit_filter.h"
 #include "fonts.h"
 #include "group_frame.h"
@@ -81,6 +83,7 @@ void CDialog::Create() {
     if (m_bCreated) return;
     m_bCreated = true;
     aliveDialogs().push_back(this);
+    InstallDialogAccessibility();
 
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // A window that can be minimised is a main window with a taskbar button of its own; window
@@ -120,12 +123,14 @@ void CDialog::CreateControls() {
     RadioButtons* pRadioGroup = nullptr;
     m_radioGroups.reserve(m_template.controls.size());  // pRadioGroup points into it
     QWidget* pPreviousTabStop = nullptr;
-    std::vector<QWidget*> groupBoxes;
+    std::vector<GroupFrame*> groupBoxes;
     for (const ControlTemplate& ctrl : m_template.controls) {
         QWidget* pWidget = CreateControl(ctrl, pRadioGroup);
         pWidget->setGeometry(m_units.MapRect(ctrl.x, ctrl.y, ctrl.cx, ctrl.cy));
+        if (ctrl.accessibleName != nullptr)
+            pWidget->setAccessibleName(QString::fromUtf8(ctrl.accessibleName));
         if (ctrl.nID != kNoControlId) m_items[ctrl.nID] = pWidget;
-        if (ctrl.kind == ControlKind::GroupBox) groupBoxes.push_back(pWidget);
+        if (auto* pFrame = qobject_cast<GroupFrame*>(pWidget)) groupBoxes.push_back(pFrame);
         if (ctrl.styles & StyleTabStop) {
             pWidget->setFocusPolicy(Qt::StrongFocus);
             if (pPreviousTabStop != nullptr) setTabOrder(pPreviousTabStop, pWidget);
@@ -135,6 +140,28 @@ void CDialog::CreateControls() {
     // Group boxes frame controls that are their siblings, sometimes created after them: kept
     // below everything, they never hide a control or take its clicks.
     for (QWidget* pBox : groupBoxes) pBox->lower();
+    FrameRadioGroups(groupBoxes);
+}
+
+void CDialog::FrameRadioGroups(const std::vector<GroupFrame*>& frames) {
+    // A group's frame is the smallest group box drawn around all of its buttons; templates put
+    // it before or after them, so place, not order, tells.
+    for (const RadioButtons& group : m_radioGroups) {
+        GroupFrame* pFrame = nullptr;
+        for (GroupFrame* pCandidate : frames) {
+            const QRect area = pCandidate->geometry();
+            const bool bAround = std::all_of(group.begin(), group.end(), [&](QAbstractButton* p) {
+                return area.contains(p->geometry());
+            });
+            const auto nArea = [](const QWidget* p) {
+                return static_cast<long long>(p->width()) * p->height();
+            };
+            if (bAround && (pFrame == nullptr || nArea(pCandidate) < nArea(pFrame)))
+                pFrame = pCandidate;
+        }
+        for (QAbstractButton* pButton : group)
+            static_cast<DialogRadioButton*>(pButton)->SetFrame(pFrame);
+    }
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRadioGroup) {
@@ -175,7 +202,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRad
             return pButton;
         }
         case ControlKind::RadioButton: {
-            auto* pRadio = new QRadioButton(strCaption, this);
+            auto* pRadio = new DialogRadioButton(strCaption, this);
             pRadio->setStyle(m_pControlStyle.get());
             pRadio->setFocusPolicy(Qt::ClickFocus);
             // The layer keeps the groups itself: Qt's exclusive groups make the checked button

@@ -17,6 +17,7 @@
 #include "dialog_units.h"
 #include "system_menu.h"
 
+class GroupFrame;
 class QAbstractButton;
 class QStyle;
 
@@ -78,6 +79,7 @@ class CDialog : public QDialog {
 
   private:
     void CreateControls();
+    void FrameRadioGroups(const std::vector<GroupFrame*>& frames);
     using RadioButtons = std::vector<QAbstractButton*>;
     QWidget* CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRadioGroup);
     void OnControlNotify(int nID, Notification code);
