@@ -21,6 +21,7 @@
 #include "fonts.h"
 #include "group_frame.h"
 #include "modal_seam.h"
+#include "pasted_row.h"
 #include "picture_control.h"
 #include "resources.h"
 
@@ -179,7 +180,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRad
             return pLabel;
         }
         case ControlKind::Edit: {
-            auto* pEdit = new QLineEdit(this);
+            auto* pEdit = new DialogEdit(
+                [this, nID](const QString& strPasted) { return PasteIntoRow(nID, strPasted); },
+                this);
             pEdit->setFocusPolicy(Qt::ClickFocus);
             const bool bDigitsOnly = (ctrl.styles & StyleDigitsOnly) != 0;
             const bool bFitWidth = (ctrl.styles & StyleNoScroll) != 0;
@@ -275,6 +278,50 @@ void CDialog::OnPaint() {}
 const CommandTable& CDialog::GetCommandTable() const {
     static const CommandTable empty;
     return empty;
+}
+
+void CDialog::AddPasteRow(std::span<const int> nIDs) {
+    m_pasteRows.emplace_back(nIDs.begin(), nIDs.end());
+}
+
+bool CDialog::PasteIntoRow(int nID, const QString& strPasted) {
+    const std::vector<int>* pRow = nullptr;
+    std::size_t nFirst = 0;
+    for (const std::vector<int>& row : m_pasteRows) {
+        const auto it = std::find(row.begin(), row.end(), nID);
+        if (it != row.end()) {
+            pRow = &row;
+            nFirst = static_cast<std::size_t>(it - row.begin());
+            break;
+        }
+    }
+    if (pRow == nullptr) return false;
+    const PastedRow pasted = SplitPastedRow(strPasted);
+    if (pasted.kind == PastedRow::Kind::Single) return false;
+    if (pasted.kind == PastedRow::Kind::Refused) return true;
+    const auto nValues = static_cast<std::size_t>(pasted.values.size());
+    if (nValues > pRow->size() - nFirst) return true;
+
+    // Every field must take its value before any changes: a refused change is refused whole.
+    std::vector<QLineEdit*> edits;
+    for (std::size_t i = 0; i < nValues; ++i) {
+        auto* pEdit = qobject_cast<QLineEdit*>(GetDlgItem((*pRow)[nFirst + i]));
+        if (pEdit == nullptr || pEdit->isReadOnly()) return true;
+        QString strValue = pasted.values[static_cast<qsizetype>(i)];
+        int nPos = static_cast<int>(strValue.size());
+        if (strValue.size() > pEdit->maxLength()) return true;
+        if (const QValidator* pFilter = pEdit->validator();
+            pFilter != nullptr && pFilter->validate(strValue, nPos) == QValidator::Invalid) {
+            return true;
+        }
+        edits.push_back(pEdit);
+    }
+    // As typed: each field's change notification reaches the command table, one after another.
+    for (std::size_t i = 0; i < nValues; ++i) {
+        edits[i]->selectAll();
+        edits[i]->insert(pasted.values[static_cast<qsizetype>(i)]);
+    }
+    return true;
 }
 
 QWidget* CDialog::GetDlgItem(int nID) const {
