@@ -4,7 +4,11 @@
 #include <QStringList>
 
 #include "about_dlg.h"
+#include "fonts.h"
 #include "quenmar_dlg.h"
+#include "quenmar_resources.h"
+
+CQuenmarApp::CQuenmarApp() { AfxSetBoxFont(QString::fromUtf8(kBoxFontFace), kBoxFontPointSize); }
 
 bool CQuenmarApp::InitInstance() {
     CWinApp::InitInstance();

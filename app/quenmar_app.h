@@ -5,5 +5,6 @@
 
 class CQuenmarApp : public CWinApp {
   public:
+    CQuenmarApp();
     bool InitInstance() override;
 };

@@ -12,6 +12,14 @@ bool endsInTxt(const std::wstring& strName) {
 }
 }  // namespace
 
+std::wstring_view EnglishLineOf(std::wstring_view strMessage) {
+    if (strMessage == kMsgNozzleDimension) return kMsgNozzleDimensionEnglish;
+    if (strMessage == kMsgNozzleSize) return kMsgNozzleSizeEnglish;
+    if (strMessage == kMsgAppliedLoads) return kMsgAppliedLoadsEnglish;
+    if (strMessage == kMsgOutputFile) return kMsgOutputFileEnglish;
+    return {};
+}
+
 std::wstring ResultLinePrefix(int nFail) {
     if (nFail == 0) return L"Passed, ";
     if (nFail == 1) return L"One Fail is checked, ";

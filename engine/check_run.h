@@ -2,6 +2,7 @@
 // One complete check as the "Nozzle Load Check" button starts it, without any window.
 
 #include <string>
+#include <string_view>
 
 #include "evaluation.h"
 #include "nozzle_check_input.h"
@@ -16,6 +17,20 @@ inline constexpr const wchar_t* kMsgOutputFile = L"체크하여 결과를 출력
 inline constexpr const wchar_t* kMsgAllPassed =
     L"All Nozzle Loads are Passed.\nCheck result Output File.";
 inline constexpr const wchar_t* kMsgFailed = L"*** Failed ***\nCheck Result output as the File.";
+
+// The English line shown under each refusal text, for users who read no Korean. The Korean texts
+// stay as they are: engineers know them by sight.
+inline constexpr const wchar_t* kMsgNozzleDimensionEnglish =
+    L"Enter the nozzle positions along each nozzle's own axis.";
+inline constexpr const wchar_t* kMsgNozzleSizeEnglish =
+    L"Enter the suction and discharge nozzle sizes.";
+inline constexpr const wchar_t* kMsgAppliedLoadsEnglish =
+    L"Enter the applied (computed) nozzle forces and moments.";
+inline constexpr const wchar_t* kMsgOutputFileEnglish =
+    L"Choose the file to write the check report to.";
+
+// The English line of a refusal text; empty for the closing texts, which are English already.
+std::wstring_view EnglishLineOf(std::wstring_view strMessage);
 
 struct NozzleCheckOutcome {
     bool bCompleted = false;  // true: report written and strResultLine set; false: refused

@@ -14,5 +14,5 @@ void CQuenmarDlg::OnBnClickedNozzleLoadCheck() {
     // On completion the Result line (and the path with any ".txt" added) is on the form before
     // the message appears; a refusal changes nothing the user sees but the message.
     if (outcome.bCompleted) UpdateData(false);
-    AfxMessageBox(outcome.strMessage);
+    AfxMessageBox(outcome.strMessage, EnglishLineOf(outcome.strMessage));
 }

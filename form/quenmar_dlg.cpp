@@ -14,7 +14,13 @@
 CQuenmarDlg::CQuenmarDlg(AboutBoxOpener openAboutBox, QWidget* pParent)
     : CDialog(DialogTemplateOf(IDD_QUENMAR_DIALOG), pParent),
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
-      m_openAboutBox(std::move(openAboutBox)) {}
+      m_openAboutBox(std::move(openAboutBox)) {
+    // A stress report or a spreadsheet gives a nozzle's six loads as one row: one paste each.
+    AddPasteRow(IDC_ALLOW_SUC);
+    AddPasteRow(IDC_ALLOW_DIS);
+    AddPasteRow(IDC_APPLIED_SUC);
+    AddPasteRow(IDC_APPLIED_DIS);
+}
 
 void CQuenmarDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

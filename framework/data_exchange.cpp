@@ -42,7 +42,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     const std::optional<int> parsed =
         parseLeadingInt(pEdit->text().left(kIntegerTextLimit).toStdWString());
     if (!parsed) {
-        AfxMessageBox(QStringLiteral("Enter an integer."));
+        // The English line says what "integer" means here: a sign is welcome, a fraction is not.
+        AfxMessageBox(QStringLiteral("Enter an integer."),
+                      QStringLiteral("Type a whole number, such as 450 or -1200."));
         pDX->Fail(pEdit);
         return;
     }

@@ -14,10 +14,14 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "command_ids.h"
+#include "dialog_controls.h"
 #include "edit_filter.h"
+#include "fonts.h"
 #include "group_frame.h"
 #include "modal_seam.h"
+#include "pasted_row.h"
 #include "picture_control.h"
 #include "resources.h"
 
@@ -54,14 +58,8 @@ class CompactControlStyle : public QProxyStyle {
 }  // namespace
 
 QFont DialogFontOf(const DialogTemplate& tmpl) {
-    const QString strFace = QString::fromUtf8(tmpl.fontFace);
-    QFont font = QFontDatabase::hasFamily(strFace)
-                     ? QFont(strFace)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(tmpl.nPointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    return font;
+    return InstalledFontOr(QString::fromUtf8(tmpl.fontFace), tmpl.nPointSize,
+                           QFontDatabase::FixedFont);
 }
 
 CDialog::CDialog(const DialogTemplate& tmpl, QWidget* pParent)
@@ -86,6 +84,7 @@ void CDialog::Create() {
     if (m_bCreated) return;
     m_bCreated = true;
     aliveDialogs().push_back(this);
+    InstallDialogAccessibility();
 
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // A window that can be minimised is a main window with a taskbar button of its own; window
@@ -127,12 +126,14 @@ void CDialog::CreateControls() {
     RadioButtons* pRadioGroup = nullptr;
     m_radioGroups.reserve(m_template.controls.size());  // pRadioGroup points into it
     QWidget* pPreviousTabStop = nullptr;
-    std::vector<QWidget*> groupBoxes;
+    std::vector<GroupFrame*> groupBoxes;
     for (const ControlTemplate& ctrl : m_template.controls) {
         QWidget* pWidget = CreateControl(ctrl, pRadioGroup);
         pWidget->setGeometry(m_units.MapRect(ctrl.x, ctrl.y, ctrl.cx, ctrl.cy));
+        if (ctrl.accessibleName != nullptr)
+            pWidget->setAccessibleName(QString::fromUtf8(ctrl.accessibleName));
         if (ctrl.nID != kNoControlId) m_items[ctrl.nID] = pWidget;
-        if (ctrl.kind == ControlKind::GroupBox) groupBoxes.push_back(pWidget);
+        if (auto* pFrame = qobject_cast<GroupFrame*>(pWidget)) groupBoxes.push_back(pFrame);
         if (ctrl.styles & StyleTabStop) {
             pWidget->setFocusPolicy(Qt::StrongFocus);
             if (pPreviousTabStop != nullptr) setTabOrder(pPreviousTabStop, pWidget);
@@ -142,6 +143,28 @@ void CDialog::CreateControls() {
     // Group boxes frame controls that are their siblings, sometimes created after them: kept
     // below everything, they never hide a control or take its clicks.
     for (QWidget* pBox : groupBoxes) pBox->lower();
+    FrameRadioGroups(groupBoxes);
+}
+
+void CDialog::FrameRadioGroups(const std::vector<GroupFrame*>& frames) {
+    // A group's frame is the smallest group box drawn around all of its buttons; templates put
+    // it before or after them, so place, not order, tells.
+    for (const RadioButtons& group : m_radioGroups) {
+        GroupFrame* pFrame = nullptr;
+        for (GroupFrame* pCandidate : frames) {
+            const QRect area = pCandidate->geometry();
+            const bool bAround = std::all_of(group.begin(), group.end(), [&](QAbstractButton* p) {
+                return area.contains(p->geometry());
+            });
+            const auto nArea = [](const QWidget* p) {
+                return static_cast<long long>(p->width()) * p->height();
+            };
+            if (bAround && (pFrame == nullptr || nArea(pCandidate) < nArea(pFrame)))
+                pFrame = pCandidate;
+        }
+        for (QAbstractButton* pButton : group)
+            static_cast<DialogRadioButton*>(pButton)->SetFrame(pFrame);
+    }
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRadioGroup) {
@@ -159,7 +182,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRad
             return pLabel;
         }
         case ControlKind::Edit: {
-            auto* pEdit = new QLineEdit(this);
+            auto* pEdit = new DialogEdit(
+                [this, nID](const QString& strPasted) { return PasteIntoRow(nID, strPasted); },
+                this);
             pEdit->setFocusPolicy(Qt::ClickFocus);
             const bool bDigitsOnly = (ctrl.styles & StyleDigitsOnly) != 0;
             const bool bFitWidth = (ctrl.styles & StyleNoScroll) != 0;
@@ -182,7 +207,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRad
             return pButton;
         }
         case ControlKind::RadioButton: {
-            auto* pRadio = new QRadioButton(strCaption, this);
+            auto* pRadio = new DialogRadioButton(strCaption, this);
             pRadio->setStyle(m_pControlStyle.get());
             pRadio->setFocusPolicy(Qt::ClickFocus);
             // The layer keeps the groups itself: Qt's exclusive groups make the checked button
@@ -255,6 +280,50 @@ void CDialog::OnPaint() {}
 const CommandTable& CDialog::GetCommandTable() const {
     static const CommandTable empty;
     return empty;
+}
+
+void CDialog::AddPasteRow(std::span<const int> nIDs) {
+    m_pasteRows.emplace_back(nIDs.begin(), nIDs.end());
+}
+
+bool CDialog::PasteIntoRow(int nID, const QString& strPasted) {
+    const std::vector<int>* pRow = nullptr;
+    std::size_t nFirst = 0;
+    for (const std::vector<int>& row : m_pasteRows) {
+        const auto it = std::find(row.begin(), row.end(), nID);
+        if (it != row.end()) {
+            pRow = &row;
+            nFirst = static_cast<std::size_t>(it - row.begin());
+            break;
+        }
+    }
+    if (pRow == nullptr) return false;
+    const PastedRow pasted = SplitPastedRow(strPasted);
+    if (pasted.kind == PastedRow::Kind::Single) return false;
+    if (pasted.kind == PastedRow::Kind::Refused) return true;
+    const auto nValues = static_cast<std::size_t>(pasted.values.size());
+    if (nValues > pRow->size() - nFirst) return true;
+
+    // Every field must take its value before any changes: a refused change is refused whole.
+    std::vector<QLineEdit*> edits;
+    for (std::size_t i = 0; i < nValues; ++i) {
+        auto* pEdit = qobject_cast<QLineEdit*>(GetDlgItem((*pRow)[nFirst + i]));
+        if (pEdit == nullptr || pEdit->isReadOnly()) return true;
+        QString strValue = pasted.values[static_cast<qsizetype>(i)];
+        int nPos = static_cast<int>(strValue.size());
+        if (strValue.size() > pEdit->maxLength()) return true;
+        if (const QValidator* pFilter = pEdit->validator();
+            pFilter != nullptr && pFilter->validate(strValue, nPos) == QValidator::Invalid) {
+            return true;
+        }
+        edits.push_back(pEdit);
+    }
+    // As typed: each field's change notification reaches the command table, one after another.
+    for (std::size_t i = 0; i < nValues; ++i) {
+        edits[i]->selectAll();
+        edits[i]->insert(pasted.values[static_cast<qsizetype>(i)]);
+    }
+    return true;
 }
 
 QWidget* CDialog::GetDlgItem(int nID) const {

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "command_table.h"
@@ -17,6 +18,7 @@
 #include "dialog_units.h"
 #include "system_menu.h"
 
+class GroupFrame;
 class QAbstractButton;
 class QStyle;
 
@@ -37,6 +39,12 @@ class CDialog : public QDialog {
 
     // true: controls to members; false: members to controls. false when a field was refused.
     bool UpdateData(bool bSaveAndValidate = true);
+
+    // The edit fields nIDs, in order, make up one row of values: text of two or more numbers
+    // pasted into one of them fills it and the fields after it, as if typed into each (see
+    // pasted_row.h for what a row of numbers is). The paste is refused as a whole when the row
+    // has fewer fields left than values or a field's own rules refuse its value.
+    void AddPasteRow(std::span<const int> nIDs);
 
     QWidget* GetDlgItem(int nID) const;
     // The buttons of the radio group that holds control nID, in template order.
@@ -81,6 +89,8 @@ class CDialog : public QDialog {
 
   private:
     void CreateControls();
+    void FrameRadioGroups(const std::vector<GroupFrame*>& frames);
+    bool PasteIntoRow(int nID, const QString& strPasted);
     using RadioButtons = std::vector<QAbstractButton*>;
     QWidget* CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRadioGroup);
     void OnControlNotify(int nID, Notification code);
@@ -95,6 +105,7 @@ class CDialog : public QDialog {
     std::map<int, QWidget*> m_items;
     std::vector<RadioButtons> m_radioGroups;
     std::map<QAbstractButton*, std::size_t> m_radioGroupOf;  // index into m_radioGroups
+    std::vector<std::vector<int>> m_pasteRows;
     std::unique_ptr<CMenu> m_pSysMenu;
     std::unique_ptr<QStyle> m_pControlStyle;  // outlives the controls that use it
 };

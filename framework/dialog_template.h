@@ -44,6 +44,9 @@ struct ControlTemplate {
     int x, y, cx, cy;     // dialog units from the top-left corner of the client area
     std::uint32_t styles = StyleNone;
     int nResourceID = 0;  // Picture: the bitmap resource; Icon: the icon resource
+    // What a screen reader calls a control that has no caption of its own (an edit field, a
+    // picture), after what labels it on the dialog; UTF-8, nullptr for none.
+    const char* accessibleName = nullptr;
 };
 
 struct DialogTemplate {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "command_ids.h"
+#include "fonts.h"
 #include "modal_seam.h"
 
 CFileDialog::CFileDialog(bool bOpenFileDialog, const QString& strDefExt, const QString& strFileName,
@@ -43,6 +44,7 @@ int CFileDialog::RunQtChooser() {
                            u')');
     }
     QFileDialog chooser(m_pParentWnd, QString(), m_strInitialDir);
+    chooser.setFont(AfxGetBoxFont());
     chooser.setOption(QFileDialog::HideNameFilterDetails);
     chooser.setOption(QFileDialog::DontConfirmOverwrite, !(m_nFlags & OFN_OVERWRITEPROMPT));
     chooser.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -57,11 +59,13 @@ int CFileDialog::RunQtChooser() {
         if (files.isEmpty()) continue;
         const QString& strPath = files.first();
         if ((m_nFlags & OFN_CREATEPROMPT) && !QFileInfo::exists(strPath)) {
-            const auto answer = QMessageBox::question(
-                &chooser, chooser.windowTitle(),
-                QStringLiteral("%1\nThis file does not exist.\nCreate the file?")
-                    .arg(QFileInfo(strPath).fileName()));
-            if (answer != QMessageBox::Yes) continue;
+            // A window of its own: it takes no font from the chooser unless told.
+            QMessageBox prompt(QMessageBox::Question, chooser.windowTitle(),
+                               QStringLiteral("%1\nThis file does not exist.\nCreate the file?")
+                                   .arg(QFileInfo(strPath).fileName()),
+                               QMessageBox::Yes | QMessageBox::No, &chooser);
+            prompt.setFont(AfxGetBoxFont());
+            if (prompt.exec() != QMessageBox::Yes) continue;
         }
         SetChosenPath(strPath);
         return IDOK;

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class GroupFrame : public QWidget {
+    Q_OBJECT
+
   public:
     GroupFrame(const QString& strCaption, QWidget* pParent);
     QString Caption() const { return m_strCaption; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 // Shows strText with the exclamation icon and an OK button, the one kind of box the program
-// shows. Returns the button that closed the box (IDOK).
-int AfxMessageBox(const QString& strText);
-int AfxMessageBox(std::wstring_view strText);
+// shows, in the box font (fonts.h). A non-empty strInformativeText is a line of its own below the
+// text, in the platform's informative style. Returns the button that closed the box (IDOK).
+int AfxMessageBox(const QString& strText, const QString& strInformativeText = {});
+int AfxMessageBox(std::wstring_view strText, std::wstring_view strInformativeText = {});

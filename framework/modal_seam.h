@@ -12,8 +12,9 @@ class QWidget;
 class ModalSeam {
   public:
     virtual ~ModalSeam() = default;
-    // Returns the button that closed the box (IDOK).
-    virtual int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) = 0;
+    // Returns the button that closed the box (IDOK). strInformativeText may be empty.
+    virtual int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
+                           const QString& strInformativeText) = 0;
     // Returns IDOK after calling dlg.SetChosenPath, or IDCANCEL.
     virtual int RunFileDialog(CFileDialog& dlg) = 0;
     // The dialog is created and initialised; returns the command that ended it.

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class PictureControl : public QWidget {
+    Q_OBJECT
+
   public:
     enum class Mode { Centred, Icon };
     PictureControl(const QString& strSvgPath, Mode mode, QWidget* pParent);

@@ -1,18 +1,19 @@
 // Dialog template 100: the About box.
 
 #include "command_ids.h"
+#include "quenmar_resources.h"
 #include "quenmar_templates.h"
 #include "resource_ids.h"
 
 const DialogTemplate& AboutBoxTemplate() {
-    // NanumGothicCoding carries the Hangul of the texts below on every Debian desktop.
+    // The boxes' face: the Hangul and the Latin of the texts below in one face and size.
     static const DialogTemplate tmpl{
         IDD_ABOUTBOX,
         "Quenmar 정보",
         235,
         55,
-        "NanumGothicCoding",
-        9,
+        kBoxFontFace,
+        kBoxFontPointSize,
         DialogSysMenu,
         {
             {ControlKind::Icon, kNoControlId, "", 11, 17, 20, 20, StyleNone, IDR_MAINFRAME},

@@ -71,6 +71,8 @@ TEST_F(CheckRunTest, passed_run_gives_the_passed_texts) {
     ASSERT_TRUE(outcome.bCompleted);
     EXPECT_EQ(outcome.strMessage, L"All Nozzle Loads are Passed.\nCheck result Output File.");
     EXPECT_EQ(in.strResultLine, L"Passed, see File PumpANozz.txt");
+    EXPECT_TRUE(EnglishLineOf(outcome.strMessage).empty()) << "a closing text is English already";
+    EXPECT_TRUE(EnglishLineOf(kMsgFailed).empty());
 }
 
 TEST(check_run_test, result_line_prefix_by_fail_count) {
@@ -85,27 +87,31 @@ TEST_F(CheckRunTest, refusals_touch_no_file_and_keep_the_result_line) {
         const char* what;
         void (*change)(NozzleCheckInput&);
         const wchar_t* message;
+        const wchar_t* english;  // the line shown under the message
     };
     const Case cases[] = {
         {"end suction without xSuc", [](NozzleCheckInput& in) { in.nXSuc = 0; },
-         kMsgNozzleDimension},
+         kMsgNozzleDimension, kMsgNozzleDimensionEnglish},
         {"top discharge without zDis", [](NozzleCheckInput& in) { in.nZDis = 0; },
-         kMsgNozzleDimension},
+         kMsgNozzleDimension, kMsgNozzleDimensionEnglish},
         {"top-top suction without zSuc", [](NozzleCheckInput& in) { in.nSucNozzType = TopNozzle; },
-         kMsgNozzleDimension},
-        {"no suction size", [](NozzleCheckInput& in) { in.nSucSize = 0; }, kMsgNozzleSize},
-        {"no discharge size", [](NozzleCheckInput& in) { in.nDisSize = 0; }, kMsgNozzleSize},
+         kMsgNozzleDimension, kMsgNozzleDimensionEnglish},
+        {"no suction size", [](NozzleCheckInput& in) { in.nSucSize = 0; }, kMsgNozzleSize,
+         kMsgNozzleSizeEnglish},
+        {"no discharge size", [](NozzleCheckInput& in) { in.nDisSize = 0; }, kMsgNozzleSize,
+         kMsgNozzleSizeEnglish},
         {"no suction forces",
          [](NozzleCheckInput& in) {
              in.nAppliedSuc[0] = in.nAppliedSuc[1] = in.nAppliedSuc[2] = 0;
          },
-         kMsgAppliedLoads},
+         kMsgAppliedLoads, kMsgAppliedLoadsEnglish},
         {"no discharge moments",
          [](NozzleCheckInput& in) {
              in.nAppliedDis[3] = in.nAppliedDis[4] = in.nAppliedDis[5] = 0;
          },
-         kMsgAppliedLoads},
-        {"no file chosen", [](NozzleCheckInput& in) { in.strOutFileName.clear(); }, kMsgOutputFile},
+         kMsgAppliedLoads, kMsgAppliedLoadsEnglish},
+        {"no file chosen", [](NozzleCheckInput& in) { in.strOutFileName.clear(); }, kMsgOutputFile,
+         kMsgOutputFileEnglish},
     };
     for (const auto& c : cases) {
         NozzleCheckInput in = chosen(L"pump.txt");
@@ -114,6 +120,7 @@ TEST_F(CheckRunTest, refusals_touch_no_file_and_keep_the_result_line) {
         const NozzleCheckOutcome outcome = RunNozzleCheck(in);
         EXPECT_FALSE(outcome.bCompleted) << c.what;
         EXPECT_EQ(outcome.strMessage, c.message) << c.what;
+        EXPECT_EQ(EnglishLineOf(outcome.strMessage), c.english) << c.what;
         EXPECT_EQ(in.strResultLine, L"earlier line") << c.what;
         EXPECT_EQ(filesInDir(), 0u) << c.what;
     }

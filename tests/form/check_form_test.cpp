@@ -1,6 +1,7 @@
 // The check form as the user meets it, and the application shell around it: opening state, Tab,
 // Enter, "Input Data Clear", closing, the system menu, the About box and the layout.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -300,6 +301,71 @@ class CheckFormTest : public QObject {
         const QRectF image = pFigure->ImageRect();
         QCOMPARE(image.size(), QSizeF(756, 232));
         QCOMPARE(image.center(), QRectF(pFigure->rect()).center());
+    }
+
+    void radioButtonsAreAnnouncedAsRadioButtonsOfTheirGroup_data() {
+        QTest::addColumn<int>("nID");
+        QTest::addColumn<QString>("strGroup");
+        QTest::addColumn<bool>("bChecked");
+        QTest::newRow("kg, kg-m") << IDC_UNIT_KG << "Applied Unit" << true;
+        QTest::newRow("N, N-m") << IDC_UNIT_SI << "Applied Unit" << false;
+        QTest::newRow("lb, ft-lb") << IDC_UNIT_US << "Applied Unit" << false;
+        QTest::newRow("End-Top Nozzle") << IDC_END_TOP << "Pump Type" << true;
+        QTest::newRow("Top-Top Nozzle") << IDC_TOP_TOP << "Pump Type" << false;
+        QTest::newRow("Side-Side Nozzle") << IDC_SIDE_SIDE << "Pump Type" << false;
+    }
+    void radioButtonsAreAnnouncedAsRadioButtonsOfTheirGroup() {
+        QFETCH(int, nID);
+        QFETCH(QString, strGroup);
+        QFETCH(bool, bChecked);
+        FormDriver form;
+        QAccessibleInterface* pRadio = QAccessible::queryAccessibleInterface(form.button(nID));
+        QVERIFY(pRadio != nullptr);
+        QCOMPARE(pRadio->role(), QAccessible::RadioButton);
+        QCOMPARE(pRadio->text(QAccessible::Name), form.button(nID)->text());
+        QVERIFY(pRadio->state().checkable);
+        QCOMPARE(bool(pRadio->state().checked), bChecked);
+        const auto labels = pRadio->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->role(), QAccessible::Grouping);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), strGroup);
+    }
+
+    void editFieldsAreNamedAfterTheirLabels_data() {
+        QTest::addColumn<int>("nID");
+        QTest::addColumn<QString>("strName");
+        QTest::newRow("position") << IDC_XSUC << "xSuc";
+        QTest::newRow("position whose ID does not follow its label") << IDC_YDIS << "yDis";
+        QTest::newRow("size") << IDC_DIS_SIZE << "Discharge Nozzle Size (inch)";
+        QTest::newRow("allowable") << IDC_ALLOW_SUC[0] << "Suction allowable Fx";
+        QTest::newRow("allowable moment") << IDC_ALLOW_DIS[5] << "Discharge allowable Mz";
+        QTest::newRow("applied") << IDC_APPLIED_SUC[3] << "Applied suction Mx";
+        QTest::newRow("applied discharge") << IDC_APPLIED_DIS[1] << "Applied discharge Fy";
+        QTest::newRow("output file") << IDC_OUT_FILE << "Check Result Output File";
+    }
+    void editFieldsAreNamedAfterTheirLabels() {
+        QFETCH(int, nID);
+        QFETCH(QString, strName);
+        FormDriver form;
+        QAccessibleInterface* pEdit = QAccessible::queryAccessibleInterface(form.edit(nID));
+        QCOMPARE(pEdit->role(), QAccessible::EditableText);
+        QCOMPARE(pEdit->text(QAccessible::Name), strName);
+    }
+
+    void everyControlHasARoleAndAName() {
+        FormDriver form;
+        const auto controls =
+            form.dlg().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 65);
+        for (QWidget* pControl : controls) {
+            const QAccessibleInterface* pControlInfo =
+                QAccessible::queryAccessibleInterface(pControl);
+            const char* szClass = pControl->metaObject()->className();
+            // Client is what Qt says of a widget it knows nothing about.
+            QVERIFY2(pControlInfo->role() != QAccessible::Client, szClass);
+            QVERIFY2(pControlInfo->role() != QAccessible::CheckBox, szClass);
+            QVERIFY2(!pControlInfo->text(QAccessible::Name).isEmpty(), szClass);
+        }
     }
 
     void formCarriesTheApplicationIcon() {

@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <climits>
 
 #include "app_info.h"
@@ -16,6 +18,7 @@
 #include "edit_filter.h"
 #include "fake_modal_seam.h"
 #include "file_dialog.h"
+#include "fonts.h"
 
 namespace {
 
@@ -56,7 +59,9 @@ const DialogTemplate& testTemplate() {
 
 class ExchangeDialog : public CDialog {
   public:
-    ExchangeDialog() : CDialog(testTemplate()) {}
+    ExchangeDialog() : CDialog(testTemplate()) {
+        AddPasteRow(std::array{IDC_FIRST, IDC_SECOND, IDC_TEXT, IDC_DIGITS, IDC_NARROW});
+    }
 
     int nFirst = 1;
     int nSecond = 2;
@@ -155,6 +160,11 @@ class DialogLayerTest : public QObject {
         const QFont font = DialogFontOf(tmpl);
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        // The boxes fall back the same way, to the proportional system font.
+        const QFont boxFont =
+            InstalledFontOr(QStringLiteral("No Such Font Anywhere"), 9, QFontDatabase::GeneralFont);
+        QCOMPARE(boxFont.pointSize(), 9);
+        QCOMPARE(boxFont.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
 
     void refusedIntegerStopsTheRead_data() {
@@ -306,6 +316,63 @@ class DialogLayerTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("34"));
         pDigits->paste();
         QCOMPARE(pDigits->text(), QStringLiteral("1234"));
+    }
+
+    void pasteSpreadsOverTheRowOrIsRefusedWhole_data() {
+        QTest::addColumn<int>("nInto");
+        QTest::addColumn<QString>("strPasted");
+        QTest::addColumn<QStringList>("shown");  // the row's five fields afterwards
+        QTest::addColumn<int>("nTextUpdates");
+        const QStringList before = {"1", "2", "text", "", ""};
+        QTest::newRow("semicolons and a line end") << IDC_FIRST << "7;8; 9\r\n"
+                                                   << QStringList{"7", "8", "9", "", ""} << 1;
+        QTest::newRow("tabs from the second field")
+            << IDC_SECOND << "-3\t4\t5" << QStringList{"1", "-3", "4", "5", ""} << 1;
+        QTest::newRow("up to the last field")
+            << IDC_DIGITS << "6 7" << QStringList{"1", "2", "text", "6", "7"} << 0;
+        QTest::newRow("an empty cell would shift the values")
+            << IDC_FIRST << "1\t\t3" << before << 0;
+        QTest::newRow("a second line") << IDC_FIRST << "1\t2\n3\t4" << before << 0;
+        QTest::newRow("a word") << IDC_FIRST << "1 x" << before << 0;
+        QTest::newRow("a decimal point") << IDC_FIRST << "1.5 2" << before << 0;
+        QTest::newRow("more values than fields left") << IDC_DIGITS << "1 2 3" << before << 0;
+        QTest::newRow("a sign in the digits-only field") << IDC_TEXT << "1 -2" << before << 0;
+        QTest::newRow("wider than the no-scroll field")
+            << IDC_DIGITS << "1 99999999999999999999" << before << 0;
+    }
+    void pasteSpreadsOverTheRowOrIsRefusedWhole() {
+        QFETCH(int, nInto);
+        QFETCH(QString, strPasted);
+        QFETCH(QStringList, shown);
+        QFETCH(int, nTextUpdates);
+        QGuiApplication::clipboard()->setText(strPasted);
+        QLineEdit* pInto = edit(nInto);
+        pInto->setFocus();
+        QTest::keyClick(pInto, Qt::Key_V, Qt::ControlModifier);
+        QStringList texts;
+        for (int nID : {IDC_FIRST, IDC_SECOND, IDC_TEXT, IDC_DIGITS, IDC_NARROW})
+            texts.append(edit(nID)->text());
+        QCOMPARE(texts, shown);
+        QCOMPARE(m_pDlg->nTextUpdates, nTextUpdates);
+    }
+
+    void contextMenuPasteSpreadsOverTheRow() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("41\t42"));
+        QLineEdit* pFirst = edit(IDC_FIRST);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     pFirst->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(pFirst, &rightClick);
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(pMenu != nullptr);
+        QAction* pPaste = nullptr;
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->text().startsWith(QStringLiteral("&Paste"))) pPaste = pAction;
+        }
+        QVERIFY(pPaste != nullptr);
+        pPaste->trigger();
+        pMenu->close();
+        QCOMPARE(pFirst->text(), QStringLiteral("41"));
+        QCOMPARE(edit(IDC_SECOND)->text(), QStringLiteral("42"));
     }
 
     void noScrollFieldTakesOnlyWhatFits() {

@@ -4,8 +4,9 @@
 #include "dialog.h"
 #include "file_dialog.h"
 
-int FakeModalSeam::MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) {
-    messages.push_back({pOwner, strCaption, strText});
+int FakeModalSeam::MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
+                              const QString& strInformativeText) {
+    messages.push_back({pOwner, strCaption, strText, strInformativeText});
     if (onMessage) onMessage(messages.back());
     return IDOK;
 }

@@ -15,6 +15,7 @@ class FakeModalSeam : public ModalSeam {
         QWidget* pOwner;
         QString strCaption;
         QString strText;
+        QString strInformativeText;
     };
     struct FileRequest {
         bool bOpen;
@@ -30,7 +31,8 @@ class FakeModalSeam : public ModalSeam {
     FakeModalSeam(const FakeModalSeam&) = delete;
     FakeModalSeam& operator=(const FakeModalSeam&) = delete;
 
-    int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText) override;
+    int MessageBox(QWidget* pOwner, const QString& strCaption, const QString& strText,
+                   const QString& strInformativeText) override;
     int RunFileDialog(CFileDialog& dlg) override;
     int RunDialog(CDialog& dlg) override;
 

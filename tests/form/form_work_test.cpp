@@ -2,6 +2,7 @@
 // output file chosen with "..."; the check run from the window.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -313,6 +314,7 @@ class FormWorkTest : public QObject {
         form.click(IDC_NOZZLE_LOAD_CHECK);
 
         QCOMPARE(m_pSeam->MessageTexts(), QStringList{strMessage});
+        QVERIFY(m_pSeam->messages.front().strInformativeText.isEmpty());  // English already
         QCOMPARE(m_pSeam->messages.front().pOwner, &form.dlg());
         QCOMPARE(strResultWhileMessageOpen, strResult);
         QCOMPARE(form.text(IDC_RESULT), strResult);
@@ -330,7 +332,10 @@ class FormWorkTest : public QObject {
 
         form.click(IDC_NOZZLE_LOAD_CHECK);
 
-        QCOMPARE(m_pSeam->MessageTexts(), QStringList{QString::fromWCharArray(kMsgOutputFile)});
+        QCOMPARE(m_pSeam->MessageTexts(),
+                 QStringList{QStringLiteral("체크하여 결과를 출력할 파일을 입력하세요.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Choose the file to write the check report to."));
         QCOMPARE(form.text(IDC_OUT_FILE), strTyped);
         QVERIFY(form.text(IDC_RESULT).isEmpty());
         QVERIFY(!QFileInfo::exists(strTyped));
@@ -348,6 +353,8 @@ class FormWorkTest : public QObject {
 
         // Only the read's own message: no run on the earlier loads, no report, no Result line.
         QCOMPARE(m_pSeam->MessageTexts(), QStringList{QStringLiteral("Enter an integer.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Type a whole number, such as 450 or -1200."));
         QVERIFY(!QFileInfo::exists(strPath));
         QVERIFY(form.text(IDC_RESULT).isEmpty());
         QCOMPARE(form.text(IDC_APPLIED_SUC[1]), QStringLiteral("abc"));
@@ -360,8 +367,59 @@ class FormWorkTest : public QObject {
         form.type(IDC_XSUC, QStringLiteral("100"));
         form.type(IDC_ZDIS, QStringLiteral("300"));
         form.click(IDC_NOZZLE_LOAD_CHECK);
-        QCOMPARE(m_pSeam->MessageTexts(), QStringList{QString::fromWCharArray(kMsgNozzleSize)});
+        QCOMPARE(m_pSeam->MessageTexts(),
+                 QStringList{QStringLiteral("Pump Nozzle Size를 입력하세요.")});
+        QCOMPARE(m_pSeam->messages.front().strInformativeText,
+                 QStringLiteral("Enter the suction and discharge nozzle sizes."));
         QVERIFY(form.text(IDC_RESULT).isEmpty());
+    }
+
+    void pastedRowFillsTheFieldsAfterIt_data() {
+        QTest::addColumn<int>("nRow");  // 0 suction allowable, 1 discharge allowable, 2 applied
+        QTest::addColumn<int>("nFirst");
+        QTest::addColumn<QString>("strPasted");
+        QTest::addColumn<QStringList>("row");  // the six fields afterwards
+        QTest::newRow("spreadsheet row of six applied loads")
+            << 2 << 0 << "1200\t-800\t950\t1500\t-600\t900\r\n"
+            << QStringList{"1200", "-800", "950", "1500", "-600", "900"};
+        QTest::newRow("three moments by blanks")
+            << 1 << 3 << "1330  680 1000" << QStringList{"", "", "", "1330", "680", "1000"};
+        QTest::newRow("semicolons")
+            << 0 << 1 << "145;118" << QStringList{"", "145", "118", "", "", ""};
+        QTest::newRow("one value pastes as today")
+            << 2 << 4 << "-75" << QStringList{"0", "0", "0", "0", "-75", "0"};
+        QTest::newRow("more values than fields left")
+            << 2 << 2 << "1 2 3 4 5" << QStringList{"0", "0", "0", "0", "0", "0"};
+        QTest::newRow("a sign breaks an allowable field's digits-only rule")
+            << 0 << 0 << "3110 -2490 2050" << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("decimal comma")
+            << 2 << 0 << "1,5\t2" << QStringList{"0", "0", "0", "0", "0", "0"};
+    }
+    void pastedRowFillsTheFieldsAfterIt() {
+        QFETCH(int, nRow);
+        QFETCH(int, nFirst);
+        QFETCH(QString, strPasted);
+        QFETCH(QStringList, row);
+        const std::array<int, 6>& ids = nRow == 0   ? IDC_ALLOW_SUC
+                                        : nRow == 1 ? IDC_ALLOW_DIS
+                                                    : IDC_APPLIED_SUC;
+        FormDriver form;
+        QLineEdit* pEdit = form.edit(ids[static_cast<std::size_t>(nFirst)]);
+        pEdit->setFocus();
+        pEdit->selectAll();
+        QGuiApplication::clipboard()->setText(strPasted);
+        QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+
+        QStringList shown;
+        for (int nID : ids) shown.append(form.text(nID));
+        QCOMPARE(shown, row);
+        // What the check reads: the pasted loads are the record's, like typed ones.
+        QVERIFY(form.dlg().UpdateData(true));
+        if (nRow == 2) {
+            for (std::size_t i = 0; i < 6; ++i)
+                QCOMPARE(form.dlg().nAppliedSuc[i], row[static_cast<qsizetype>(i)].toInt());
+        }
+        QVERIFY(m_pSeam->messages.empty());
     }
 };
 

@@ -17,6 +17,7 @@
 #include "command_ids.h"
 #include "file_dialog.h"
 #include "message_box.h"
+#include "quenmar_app.h"
 
 namespace {
 
@@ -40,23 +41,33 @@ class RealModalTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    CQuenmarApp m_app;  // sets the boxes' font, as the program's one application object does
 
   private slots:
     void messageBoxIsAnExclamationWithOk() {
         QString strCaption;
         QString strText;
+        QString strInformative;
+        QString strFamily;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         whenModalIsUp<QMessageBox>([&](QMessageBox* pBox) {
             strCaption = pBox->windowTitle();
             strText = pBox->text();
+            strInformative = pBox->informativeText();
+            strFamily = pBox->font().family();
             icon = pBox->icon();
             buttons = pBox->standardButtons();
             pBox->button(QMessageBox::Ok)->click();
         });
-        QCOMPARE(AfxMessageBox(std::wstring_view(L"Pump Nozzle Size를 입력하세요.")), IDOK);
+        QCOMPARE(AfxMessageBox(std::wstring_view(L"Pump Nozzle Size를 입력하세요."),
+                               std::wstring_view(L"Enter the suction and discharge nozzle sizes.")),
+                 IDOK);
         QCOMPARE(strCaption, AfxGetAppName());
         QCOMPARE(strText, QStringLiteral("Pump Nozzle Size를 입력하세요."));
+        QCOMPARE(strInformative, QStringLiteral("Enter the suction and discharge nozzle sizes."));
+        // One face for the Latin and the Hangul of the line.
+        QCOMPARE(strFamily, QStringLiteral("NanumGothic"));
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -70,9 +81,11 @@ class RealModalTest : public QObject {
 
         QString strDirectory;
         QString strFilter;
+        QString strFamily;
         QStringList filters;
         whenModalIsUp<QFileDialog>([&](QFileDialog* pChooser) {
             strDirectory = pChooser->directory().absolutePath();
+            strFamily = pChooser->font().family();
             strFilter = pChooser->selectedNameFilter();
             filters = pChooser->nameFilters();
             pChooser->selectFile(strExisting);
@@ -83,6 +96,7 @@ class RealModalTest : public QObject {
         fileDlg.m_strInitialDir = m_dir.path();
         QCOMPARE(fileDlg.DoModal(), IDOK);
         QCOMPARE(strDirectory, m_dir.path());
+        QCOMPARE(strFamily, QStringLiteral("NanumGothic"));
         // Shown as described; the pattern behind it lists only the reports of the program.
         QCOMPARE(strFilter, QStringLiteral("Quenmar File (*.txt)"));
         QCOMPARE(filters.first(), QStringLiteral("Quenmar File (*.txt) (*Nozz.txt)"));
@@ -98,6 +112,7 @@ class RealModalTest : public QObject {
         chooseNew = [&](QFileDialog* pChooser) {
             whenModalIsUp<QMessageBox>([&](QMessageBox* pPrompt) {
                 ++nPrompts;
+                QCOMPARE(pPrompt->font().family(), QStringLiteral("NanumGothic"));
                 pPrompt->button(nPrompts == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
                 if (nPrompts == 1) whenModalIsUp<QFileDialog>(chooseNew);
             });
@@ -133,9 +148,14 @@ class RealModalTest : public QObject {
     void aboutBoxRunsModallyAndEndsWithItsButton() {
         QFETCH(int, nKey);
         QFETCH(int, nResult);
-        whenModalIsUp<QDialog>([nKey](QDialog* pAbout) { QTest::keyClick(pAbout, Qt::Key(nKey)); });
+        QString strFamily;
+        whenModalIsUp<QDialog>([nKey, &strFamily](QDialog* pAbout) {
+            strFamily = pAbout->font().family();
+            QTest::keyClick(pAbout, Qt::Key(nKey));
+        });
         CAboutDlg dlgAbout;
         QCOMPARE(dlgAbout.DoModal(), nResult);
+        QCOMPARE(strFamily, QStringLiteral("NanumGothic"));
     }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// How a pasted text splits into the values of a row of fields, as a spreadsheet copies a row:
+// cells separated by tabs, blanks or semicolons, perhaps with a line end after the last one.
+
+#include <QString>
+#include <QStringList>
+
+struct PastedRow {
+    enum class Kind {
+        Single,   // one value, no separator: the field pastes it as it always has
+        Values,   // two or more whole numbers, in row order
+        Refused,  // looks like a row but is not one of whole numbers: nothing is pasted
+    };
+    Kind kind = Kind::Single;
+    QStringList values;  // Values only
+};
+
+// A cell is a whole number: an optional sign and digits. "1,5", "1.5" and "1,200" are refused
+// rather than cut to their leading integer, which is all an integer field would read of them; a
+// load pasted as 1 in place of 1.5 or 1200 would pass unnoticed. A tab or semicolon separates
+// exactly two cells, so an empty cell between two of them refuses the paste instead of moving
+// the later values one field to the left; runs of blanks are one separator. A second line is
+// another row and refuses the paste.
+PastedRow SplitPastedRow(const QString& strPasted);
