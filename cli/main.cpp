@@ -84,10 +84,11 @@ constexpr const char* kFooter =
     "      written\n"
     "  75  another batch is writing DIR\n"
     "\n"
-    "Example:\n"
-    "  quenmar-check examples/end-top-n.json -o pump-p101.txt\n"
-    "  quenmar-check --batch examples/unit-300-study.csv --out-dir rep --envelope env.csv \\\n"
-    "      --html study.html\n";
+    "Examples, on the files that the Debian package installs (examples/ in the source tree);\n"
+    "run them from a folder of your own, as the reports go to the current folder:\n"
+    "  quenmar-check /usr/share/doc/quenmar/examples/end-top-n.json -o pump-p101.txt\n"
+    "  quenmar-check --batch /usr/share/doc/quenmar/examples/unit-300-study.csv \\\n"
+    "      --out-dir rep --envelope env.csv --html study.html\n";
 
 // The help's list of CSV columns, from the reader's own list, wrapped to the help's width.
 std::string HelpFooter() {
