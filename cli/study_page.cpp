@@ -20,7 +20,7 @@ th{background:#eee;font-weight:600}
 td.n{text-align:right;white-space:nowrap}
 td.u,td.g{text-align:right;white-space:nowrap;min-width:50px;padding-bottom:7px;
 background-image:linear-gradient(#222,#222),linear-gradient(#2e7d32,#2e7d32);
-background-repeat:no-repeat;background-position:66.67% 0,0 100%;
+background-repeat:no-repeat;background-position:66.67% 100%,0 100%;
 -webkit-print-color-adjust:exact;print-color-adjust:exact}
 td.g{min-width:180px;padding-bottom:11px}
 td.x{background-image:linear-gradient(#222,#222),linear-gradient(#c62828,#c62828);font-weight:700}
@@ -66,8 +66,9 @@ void UtilisationCell(std::string& out, const char* szClass, double dUtil, bool b
     out += szClass;
     if (bFailed) out += " x";
     if (bGoverning) out += " gov";
-    out += "\" style=\"background-size:1px 100%," + BarWidth(dUtil) + " " +
-           std::to_string(nBarHeight) + "px\">";
+    // The mark at the limit stands in the cell's padding beside the bar, never across the digits.
+    out += "\" style=\"background-size:1px " + std::to_string(nBarHeight + 2) + "px," +
+           BarWidth(dUtil) + " " + std::to_string(nBarHeight) + "px\">";
     out += Utilisation(dUtil);
     if (bFailed) out += " <span class=\"v\">&#10007; fail</span>";
     if (bGoverning) out += " <span class=\"v\">&#9670;<span class=\"sr\"> governing</span></span>";

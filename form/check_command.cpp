@@ -8,6 +8,7 @@ void CQuenmarDlg::OnBnClickedNozzleLoadCheck() {
     // A check never runs on values the user did not enter: when the read refuses a field, the
     // members after it still hold older values, and a report on them could say "Passed" for
     // loads nobody typed. "Enter an integer." has been shown; the fields keep what they show.
+    // The old program went on and checked; form_work_test's refusedFieldStopsTheCheck pins this.
     if (!UpdateData(true)) return;
 
     const NozzleCheckOutcome outcome = RunNozzleCheck(*this);

@@ -46,11 +46,16 @@ expect $doc/README.md
 for example in "$source_dir"/examples/*; do
   expect "$doc/examples/$(basename "$example")"
 done
+# Every picture the guide links to, at the same place beside it.
+for picture in $(grep -o '](\(docs\|res\)/[^)]*)' "$source_dir/README.md" | tr -d '()]'); do
+  expect "$doc/$picture"
+done
 
 grep -qx "Package: quenmar" <<<"$fields" || fail "wrong package name"
 grep -qx "Version: $version" <<<"$fields" || fail "wrong version"
-for dep in fonts-nanum-coding libqt6widgets6 libqt6svg6; do
-  grep -q "$dep" <<<"$fields" || fail "Depends lacks $dep: $fields"
+depends=$(sed -n 's/^Depends: //p' <<<"$fields" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for dep in fonts-nanum-coding fonts-nanum libqt6widgets6 libqt6svg6; do
+  grep -qxF "$dep" <<<"$depends" || fail "Depends lacks $dep: $fields"
 done
 
 root=$out/root
