@@ -3,55 +3,65 @@
 #include <climits>
 
 namespace {
-using Vector = std::array<long long, 3>;
 
-Vector unitVector(const SignedAxis& a) {
-    Vector v{};
-    v[static_cast<std::size_t>(a.nIndex)] = a.nSign;
-    return v;
+// One component of the pump's axes: the model component it takes and its sign.
+struct Pick {
+    std::size_t nIndex;
+    int nSign;
+};
+
+// The pump's X is the shaft, its Z the up axis and its Y = Z x X. For unit vectors of the model
+// e_u x e_s = eps(u, s, k) e_k, with k the third axis: the Y component is a picked and signed
+// model component too, so the mapping needs no vector arithmetic (a study maps every case).
+std::array<Pick, 3> pumpPicks(const ModelAxes& axes) {
+    const int nS = axes.shaft.nIndex;
+    const int nU = axes.up.nIndex;
+    const int nK = 3 - nS - nU;
+    // eps(u, s, k) is +1 when (u, s, k) is a cyclic turn of (0, 1, 2).
+    const int nEpsilon = (nS - nU + 3) % 3 == 1 ? 1 : -1;
+    return {Pick{static_cast<std::size_t>(nS), axes.shaft.nSign},
+            Pick{static_cast<std::size_t>(nK), axes.up.nSign * axes.shaft.nSign * nEpsilon},
+            Pick{static_cast<std::size_t>(nU), axes.up.nSign}};
 }
 
-Vector cross(const Vector& a, const Vector& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-long long dot(const std::array<int, 3>& v, const Vector& u) {
-    return v[0] * u[0] + v[1] * u[1] + v[2] * u[2];
-}
-
-std::optional<std::array<int, 3>> toInts(const Vector& v) {
-    std::array<int, 3> out{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (v[i] < INT_MIN || v[i] > INT_MAX) return std::nullopt;
-        out[i] = static_cast<int>(v[i]);
-    }
-    return out;
-}
-
-// The pump's X, Y and Z as unit vectors of the model.
-std::array<Vector, 3> pumpBasis(const ModelAxes& axes) {
-    const Vector s = unitVector(axes.shaft);
-    const Vector u = unitVector(axes.up);
-    return {s, cross(u, s), u};
-}
 }  // namespace
 
 bool AxesAreSquare(const ModelAxes& axes) { return axes.shaft.nIndex != axes.up.nIndex; }
 
 std::optional<std::array<int, 3>> ToPumpAxes(const std::array<int, 3>& v, const ModelAxes& axes) {
-    const std::array<Vector, 3> basis = pumpBasis(axes);
-    // In 64 bits: -INT_MIN is formed exactly and then found not to fit.
-    return toInts({dot(v, basis[0]), dot(v, basis[1]), dot(v, basis[2])});
+    std::array<int, 3> out{};
+    const std::array<Pick, 3> picks = pumpPicks(axes);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int nVal = v[picks[i].nIndex];
+        // -INT_MIN fits no 32-bit value.
+        if (picks[i].nSign < 0 && nVal == INT_MIN) return std::nullopt;
+        out[i] = picks[i].nSign < 0 ? -nVal : nVal;
+    }
+    return out;
 }
 
 bool MapNozzleToPumpAxes(const ModelAxes& axes, std::array<int, 3>& nPosition, Loads& nApplied) {
-    const auto position = ToPumpAxes(nPosition, axes);
-    const auto forces = ToPumpAxes({nApplied[0], nApplied[1], nApplied[2]}, axes);
-    const auto moments = ToPumpAxes({nApplied[3], nApplied[4], nApplied[5]}, axes);
-    if (!position || !forces || !moments) return false;
-    nPosition = *position;
-    nApplied = {(*forces)[0],  (*forces)[1],  (*forces)[2],
-                (*moments)[0], (*moments)[1], (*moments)[2]};
+    const std::array<Pick, 3> picks = pumpPicks(axes);
+    const auto map = [&picks](const int* pnModel, int* pnPump) {
+        const std::array<int, 3> nModel = {pnModel[0], pnModel[1], pnModel[2]};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int nVal = nModel[picks[i].nIndex];
+            pnPump[i] = picks[i].nSign < 0 ? -nVal : nVal;
+        }
+    };
+    // Checked first, so that nothing changes when one value cannot be carried over.
+    const auto fits = [&picks](const int* pnModel) {
+        for (const Pick& pick : picks) {
+            if (pick.nSign < 0 && pnModel[pick.nIndex] == INT_MIN) return false;
+        }
+        return true;
+    };
+    if (!fits(nPosition.data()) || !fits(nApplied.data()) || !fits(nApplied.data() + 3)) {
+        return false;
+    }
+    map(nPosition.data(), nPosition.data());
+    map(nApplied.data(), nApplied.data());
+    map(nApplied.data() + 3, nApplied.data() + 3);
     return true;
 }
 
