@@ -3,6 +3,7 @@
 // the fail count, the summary's utilisations and its governing criterion all read.
 
 #include <array>
+#include <cstddef>
 
 inline constexpr int kCriterionCount = 17;
 
@@ -42,11 +43,30 @@ struct Criterion {
 
 using CriteriaTable = std::array<Criterion, kCriterionCount>;
 
-// The criterion at `nIndex` of the table for a value and its limit, with its verdict.
-Criterion MakeCriterion(int nIndex, double dValue, double dLimit);
-
 // The name of the criterion at `nIndex`, as the summary prints it.
-const char* CriterionName(int nIndex);
+inline const char* CriterionName(int nIndex) {
+    constexpr std::array<const char*, kCriterionCount> kNames = {
+        "FxSA", "FySA", "FzSA", "MxSA", "MySA", "MzSA", "FxDA", "FyDA", "FzDA",
+        "MxDA", "MyDA", "MzDA", "SumS", "SumD", "FrCA", "MyCA", "MrCA",
+    };
+    return kNames[static_cast<std::size_t>(nIndex)];
+}
+
+// The criterion at `nIndex` of the table for a value and its limit, with its verdict. Inline:
+// every check makes seventeen, and a call each doubled the time of an evaluation.
+inline Criterion MakeCriterion(int nIndex, double dValue, double dLimit) {
+    Criterion c;
+    c.szName = CriterionName(nIndex);
+    c.chParagraph = nIndex < kCritSumS ? 'a' : nIndex < kCritFrCA ? 'b' : 'c';
+    c.rule = c.chParagraph == 'c' ? CriterionRule::BelowLimit : CriterionRule::AtMostLimit;
+    c.dValue = dValue;
+    c.dLimit = dLimit;
+    // Written as the comparisons that have always decided the verdicts: the limit of F.1.2-c on
+    // the left, so that a nan on either side fails.
+    c.bPassed = c.rule == CriterionRule::AtMostLimit ? dValue <= dLimit : dLimit > dValue;
+    c.dUtilisation = dValue / dLimit;
+    return c;
+}
 
 int CountFailed(const CriteriaTable& criteria);
 

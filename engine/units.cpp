@@ -4,12 +4,6 @@
 
 static_assert(kMmPerMetre * kMetresPerMm == 1.0);
 
-bool UsesFootPoundMoments(LoadUnit unit) { return unit != UnitKg && unit != UnitSI; }
-
-double LeverArmToMoment(double dLeverMmForce, LoadUnit unit) {
-    return UsesFootPoundMoments(unit) ? dLeverMmForce / kMmPerFoot : dLeverMmForce * kMetresPerMm;
-}
-
 std::string LeverArmDivisorText(LoadUnit unit) {
     // The shortest text that reads back as the divisor: "304.8", "1000".
     char szBuff[32];

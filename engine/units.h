@@ -18,10 +18,12 @@ inline constexpr double kMmPerMetre = 1000.0;
 inline constexpr double kMetresPerMm = 0.001;
 
 // True for lb and ft-lb, and for any unit value other than kg and N, which print the lb words.
-bool UsesFootPoundMoments(LoadUnit unit);
+inline bool UsesFootPoundMoments(LoadUnit unit) { return unit != UnitKg && unit != UnitSI; }
 
-// A lever-arm term in the moment unit of `unit`.
-double LeverArmToMoment(double dLeverMmForce, LoadUnit unit);
+// A lever-arm term in the moment unit of `unit`. Inline: every check takes three of them.
+inline double LeverArmToMoment(double dLeverMmForce, LoadUnit unit) {
+    return UsesFootPoundMoments(unit) ? dLeverMmForce / kMmPerFoot : dLeverMmForce * kMetresPerMm;
+}
 
 // The divisor the report prints after a lever-arm sum: "304.8" or "1000", written from the same
 // constants that LeverArmToMoment uses.
