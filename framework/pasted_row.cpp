@@ -25,17 +25,17 @@ PastedRow SplitPastedRow(const QString& strPasted) {
         std::any_of(strRow.begin(), strRow.end(), [](QChar ch) { return ch.isSpace(); }) ||
         strRow.contains(u';');
     if (!bSeparated) return {};
-    const PastedRow refused{PastedRow::Kind::Refused, {}};
-    if (std::any_of(strRow.begin(), strRow.end(), isLineEnd)) return refused;
+    const auto refused = [] { return PastedRow{PastedRow::Kind::Refused, {}}; };
+    if (std::any_of(strRow.begin(), strRow.end(), isLineEnd)) return refused();
 
     static const QRegularExpression cellEnd(QStringLiteral("[\t;]"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     PastedRow row{PastedRow::Kind::Values, {}};
     for (const QString& strCell : strRow.split(cellEnd)) {
         const QStringList numbers = strCell.split(blanks, Qt::SkipEmptyParts);
-        if (numbers.isEmpty()) return refused;  // an empty cell
+        if (numbers.isEmpty()) return refused();  // an empty cell
         for (const QString& strNumber : numbers) {
-            if (!isWholeNumber(strNumber)) return refused;
+            if (!isWholeNumber(strNumber)) return refused();
             row.values.append(strNumber);
         }
     }

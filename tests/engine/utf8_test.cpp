@@ -11,13 +11,12 @@ TEST(utf8_test, any_bytes_come_back_unchanged) {
         "plain",
         "caf\xC3\xA9 \xED\x8E\x8C\xED\x94\x84 \xF0\x9F\x94\xA7",  // valid: two, three, four bytes
         "rep\xFF",                                                // a byte that is never UTF-8
-        "a\x80"
-        "b\xBF",                          // trail bytes without a lead
-        "\xE2\x82",                       // a sequence cut short
-        "\xE2\x82x",                      // cut short by an ASCII byte
-        "\xC0\xAF \xE0\x80\xAF",          // overlong
-        "\xED\xA0\x80\xED\xB2\x80",       // surrogates encoded as UTF-8
-        "\xF4\x90\x80\x80",               // beyond U+10FFFF
+        "a\200b\277",                                             // trail bytes without a lead
+        "\xE2\x82",                                               // a sequence cut short
+        "\xE2\x82x",                                              // cut short by an ASCII byte
+        "\xC0\xAF \xE0\x80\xAF",                                  // overlong
+        "\xED\xA0\x80\xED\xB2\x80",                               // surrogates encoded as UTF-8
+        "\xF4\x90\x80\x80",                                       // beyond U+10FFFF
         "\xF8\x88\x80\x80\x80 \xFE\xFF",  // five-byte forms and bytes of no sequence
         std::string("nul\0inside", 10),
     };
