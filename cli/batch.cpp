@@ -51,7 +51,7 @@ class BatchRun {
         : m_options(options),
           m_out(out),
           m_fold(fold),
-          m_pool(options, folder.Descriptor(), nWorkers) {
+          m_pool(options, folder.Descriptor(), folder.Closer(), nWorkers) {
         // A progress line only helps a person watching; it would garble a log file, and rows
         // printed to the same terminal show the progress themselves.
         m_bProgress = isatty(STDERR_FILENO) && (options.strSummaryPath || !isatty(STDOUT_FILENO));

@@ -9,9 +9,11 @@
 
 namespace fs = std::filesystem;
 
-ChunkChecker::ChunkChecker(const BatchOptions& options, int nReportFolder)
+ChunkChecker::ChunkChecker(const BatchOptions& options, int nReportFolder,
+                           ReplacedReportCloser* pCloser)
     : m_options(options),
       m_nReportFolder(nReportFolder),
+      m_pCloser(pCloser),
       m_strPassed(toUtf8(kMsgAllPassed)),
       m_strFailed(toUtf8(kMsgFailed)) {}
 
@@ -72,7 +74,7 @@ void ChunkChecker::CheckWithReport(BatchJob& job, NozzleCheckInput& input, Batch
     input.strOutFileName = fromUtf8(strFile);
     // The tool names the files in the folder, so it follows nothing there.
     const NozzleCheckOutcome outcome =
-        RunNozzleCheck(input, ReportDestination::InFolder(m_nReportFolder, strFile));
+        RunNozzleCheck(input, ReportDestination::InFolder(m_nReportFolder, strFile, m_pCloser));
     if (!outcome.bCompleted) {
         ++chunk.nRefused;
         AddUnchecked(job, CaseStatus::Refused, toUtf8(outcome.strMessage));
@@ -94,10 +96,11 @@ void ChunkChecker::CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input
     AddChecked(job, result, "");
 }
 
-CheckPool::CheckPool(const BatchOptions& options, int nReportFolder, unsigned nWorkers)
-    : m_options(options), m_nReportFolder(nReportFolder) {
+CheckPool::CheckPool(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser,
+                     unsigned nWorkers)
+    : m_options(options), m_nReportFolder(nReportFolder), m_pCloser(pCloser) {
     if (nWorkers == 0) {
-        m_inline.emplace(options, nReportFolder);
+        m_inline.emplace(options, nReportFolder, pCloser);
         return;
     }
     for (unsigned i = 0; i < nWorkers; ++i) m_threads.emplace_back(&CheckPool::Work, this);
@@ -132,7 +135,7 @@ void CheckPool::WaitDone(BatchChunk& chunk) {
 }
 
 void CheckPool::Work() {
-    ChunkChecker checker(m_options, m_nReportFolder);
+    ChunkChecker checker(m_options, m_nReportFolder, m_pCloser);
     for (;;) {
         BatchChunk* chunk = nullptr;
         {

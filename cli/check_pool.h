@@ -16,6 +16,7 @@
 #include "batch.h"
 #include "case_error.h"
 #include "check_case.h"
+#include "report_file.h"
 #include "summary.h"
 
 // What the envelope and the study page take from a row once it was checked.
@@ -53,8 +54,9 @@ struct BatchChunk {
 // Checks the cases of one chunk and formats their rows. One per thread: it keeps a row formatter.
 class ChunkChecker {
   public:
-    // nReportFolder: the open report folder, -1 without reports.
-    ChunkChecker(const BatchOptions& options, int nReportFolder);
+    // nReportFolder: the open report folder, -1 without reports; pCloser takes the descriptors
+    // of the reports replaced there.
+    ChunkChecker(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser);
     void Check(BatchChunk& chunk);
 
   private:
@@ -65,6 +67,7 @@ class ChunkChecker {
 
     const BatchOptions& m_options;
     int m_nReportFolder;
+    ReplacedReportCloser* m_pCloser;
     SummaryRows m_rows;
     std::string m_strPassed;
     std::string m_strFailed;
@@ -73,8 +76,9 @@ class ChunkChecker {
 class CheckPool {
   public:
     // nWorkers 0 checks each chunk on the calling thread as it is submitted. nReportFolder: the
-    // open report folder, -1 without reports.
-    CheckPool(const BatchOptions& options, int nReportFolder, unsigned nWorkers);
+    // open report folder, -1 without reports; pCloser as for ChunkChecker.
+    CheckPool(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser,
+              unsigned nWorkers);
     ~CheckPool();
     CheckPool(const CheckPool&) = delete;
     CheckPool& operator=(const CheckPool&) = delete;
@@ -87,6 +91,7 @@ class CheckPool {
 
     const BatchOptions& m_options;
     int m_nReportFolder;
+    ReplacedReportCloser* m_pCloser;
     std::optional<ChunkChecker> m_inline;
     std::mutex m_mutex;
     std::condition_variable m_workReady;

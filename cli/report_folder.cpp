@@ -21,7 +21,13 @@ int OpenOrMake(int nParent, const std::string& strName) {
 }
 }  // namespace
 
+namespace {
+// Frees of earlier reports that wait for the disk at the same time; more gained nothing here.
+constexpr unsigned kCloserThreads = 4;
+}  // namespace
+
 ReportFolder::~ReportFolder() {
+    m_pCloser.reset();
     if (m_nFolder >= 0) close(m_nFolder);
 }
 
@@ -56,6 +62,7 @@ ReportFolder::Opened ReportFolder::Open(const std::string& strPath, std::string&
         strError = bLocked ? "another batch is writing this report folder" : std::strerror(errno);
         return bLocked ? Opened::Locked : Opened::Failed;
     }
+    m_pCloser = std::make_unique<BackgroundCloser>(kCloserThreads);
     return Opened::Yes;
 }
 

@@ -3,9 +3,11 @@
 // written relative to it (so its path may be longer than PATH_MAX), one batch at a time writes it,
 // and one sync at the end puts every report on the disk.
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "background_closer.h"
 #include "output_file.h"
 
 class ReportFolder {
@@ -23,6 +25,8 @@ class ReportFolder {
     Opened Open(const std::string& strPath, std::string& strError);
 
     int Descriptor() const { return m_nFolder; }
+    // Where the reports replaced in the folder leave their last descriptors; nullptr before Open.
+    ReplacedReportCloser* Closer() const { return m_pCloser.get(); }
     std::optional<FileId> Id() const;
 
     // Syncs the file system that holds the folder, so that every report written into it is on
@@ -31,4 +35,5 @@ class ReportFolder {
 
   private:
     int m_nFolder = -1;
+    std::unique_ptr<BackgroundCloser> m_pCloser;  // ends before the folder is closed
 };

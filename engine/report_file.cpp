@@ -82,7 +82,7 @@ Created writeNew(int nFolder, const char* szName, std::string_view content, bool
 // Replaces the regular file szName, of permissions `mode`, by a complete new one. Once the rename
 // has happened only a failed sync of the folder can still fail the write.
 bool replaceRegular(int nFolder, const char* szName, mode_t mode, std::string_view content,
-                    bool bSync) {
+                    bool bSync, ReplacedReportCloser* pCloser) {
     // Seeded once a thread: a batch writes many reports, and a fresh seed costs more than the name.
     thread_local std::mt19937_64 random{std::random_device{}()};
     char szTemp[32];
@@ -95,9 +95,20 @@ bool replaceRegular(int nFolder, const char* szName, mode_t mode, std::string_vi
     }
     if (nFile < 0) return false;
     const bool bModeKept = fchmod(nFile, mode & 07777) == 0;
-    if (writeAndClose(nFile, content, bSync) && bModeKept &&
-        renameat(nFolder, szTemp, nFolder, szName) == 0) {
-        return !bSync || fsync(nFolder) == 0;
+    if (writeAndClose(nFile, content, bSync) && bModeKept) {
+        // A descriptor of the earlier report keeps its blocks past the rename, so that the
+        // closer frees them. Not one that blocks: the name may have become a pipe meanwhile.
+        const int nEarlier =
+            pCloser ? openat(nFolder, szName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+        const bool bRenamed = renameat(nFolder, szTemp, nFolder, szName) == 0;
+        if (nEarlier >= 0) {
+            if (bRenamed) {
+                pCloser->Close(nEarlier);
+            } else {
+                close(nEarlier);
+            }
+        }
+        if (bRenamed) return !bSync || fsync(nFolder) == 0;
     }
     unlinkat(nFolder, szTemp, 0);
     return false;
@@ -127,7 +138,8 @@ bool mayWrite(int nFolder, const char* szName, const struct stat& status) {
     return faccessat(nFolder, szName, W_OK, AT_EACCESS) == 0;
 }
 
-bool writeInFolder(int nFolder, const std::string& strName, std::string_view content) {
+bool writeInFolder(int nFolder, const std::string& strName, std::string_view content,
+                   ReplacedReportCloser* pCloser) {
     if (!isPlainName(strName)) return false;
     const char* szName = strName.c_str();
     // A batch run again over its reports finds every name taken, a fresh one none: looking first
@@ -140,7 +152,7 @@ bool writeInFolder(int nFolder, const std::string& strName, std::string_view con
     if (created != Created::Exists) return created == Created::Written;
     // Only a regular file is replaced; what else was put under the name stays as it is.
     if (!S_ISREG(status.st_mode) || !mayWrite(nFolder, szName, status)) return false;
-    return replaceRegular(nFolder, szName, status.st_mode, content, false);
+    return replaceRegular(nFolder, szName, status.st_mode, content, false, pCloser);
 }
 
 bool writeToUserPath(std::string strPath, std::string_view content) {
@@ -168,22 +180,24 @@ bool writeToUserPath(std::string strPath, std::string_view content) {
     if (S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode)) return false;
     if (!S_ISREG(status.st_mode)) return writeInPlace(folder.get(), szName, content);
     if (!mayWrite(folder.get(), szName, status)) return false;
-    return replaceRegular(folder.get(), szName, status.st_mode, content, true);
+    return replaceRegular(folder.get(), szName, status.st_mode, content, true, nullptr);
 }
 
 }  // namespace
 
 ReportDestination ReportDestination::UserPath(std::string strPath) {
-    return {-1, std::move(strPath)};
+    return {-1, std::move(strPath), nullptr};
 }
 
-ReportDestination ReportDestination::InFolder(int nFolder, std::string strName) {
-    return {nFolder, std::move(strName)};
+ReportDestination ReportDestination::InFolder(int nFolder, std::string strName,
+                                              ReplacedReportCloser* pCloser) {
+    return {nFolder, std::move(strName), pCloser};
 }
 
 bool WriteWholeFile(const ReportDestination& destination, std::string_view content) {
     if (destination.IsInFolder()) {
-        return writeInFolder(destination.Folder(), destination.Path(), content);
+        return writeInFolder(destination.Folder(), destination.Path(), content,
+                             destination.Closer());
     }
     return writeToUserPath(destination.Path(), content);
 }
