@@ -12,28 +12,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-const char* PumpTypeName(int nPumpType) {
-    switch (nPumpType) {
-        case TopTop:
-            return "top-top";
-        case SideSide:
-            return "side-side";
-        default:
-            return "end-top";
-    }
-}
-
-const char* UnitName(int nUnit) {
-    switch (nUnit) {
-        case UnitSI:
-            return "N";
-        case UnitUS:
-            return "lb";
-        default:
-            return "kg";
-    }
-}
-
 // A JSON string; texts from the form are valid Unicode, and a byte that is not would otherwise
 // throw here.
 std::string quoted(const std::wstring& strText) {
@@ -81,8 +59,12 @@ std::optional<std::string> ReadCaseFile(const std::string& strPath, CheckCase& o
 
 std::string FormCaseJson(const NozzleCheckInput& input) {
     std::string strJson = "{\n";
-    strJson += std::string("  \"pump_type\": \"") + PumpTypeName(input.nPumpType) + "\",\n";
-    strJson += std::string("  \"unit\": \"") + UnitName(input.nUnit) + "\",\n";
+    // The form's radio groups hold only valid types and units.
+    strJson += "  \"pump_type\": \"";
+    strJson += PumpTypeName(static_cast<PumpType>(input.nPumpType));
+    strJson += "\",\n  \"unit\": \"";
+    strJson += LoadUnitName(static_cast<LoadUnit>(input.nUnit));
+    strJson += "\",\n";
     strJson +=
         "  \"suction\": " + nozzleJson(input.strSucSize, {input.nXSuc, input.nYSuc, input.nZSuc},
                                        input.nAppliedSuc, input.strAllowSuc);

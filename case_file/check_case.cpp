@@ -1,5 +1,6 @@
 #include "check_case.h"
 
+#include <array>
 #include <string_view>
 
 #include "allowable_loads.h"
@@ -71,19 +72,36 @@ std::wstring LastPathComponent(const std::wstring& strPath) {
     return nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
-std::optional<PumpType> PumpTypeFromName(std::string_view name) {
-    if (name == "end-top") return EndTop;
-    if (name == "top-top") return TopTop;
-    if (name == "side-side") return SideSide;
+namespace {
+// The names case files use, read and written from this one list: a type or unit at its index.
+constexpr std::array<std::string_view, 3> kPumpTypeNames = {"end-top", "top-top", "side-side"};
+constexpr std::array<std::string_view, 3> kUnitNames = {"kg", "N", "lb"};
+static_assert(EndTop == 0 && TopTop == 1 && SideSide == 2);
+static_assert(UnitKg == 0 && UnitSI == 1 && UnitUS == 2);
+
+template <typename Enum>
+std::optional<Enum> valueNamed(const std::array<std::string_view, 3>& names,
+                               std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) return static_cast<Enum>(i);
+    }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<PumpType> PumpTypeFromName(std::string_view name) {
+    return valueNamed<PumpType>(kPumpTypeNames, name);
 }
 
 std::optional<LoadUnit> LoadUnitFromName(std::string_view name) {
-    if (name == "kg") return UnitKg;
-    if (name == "N") return UnitSI;
-    if (name == "lb") return UnitUS;
-    return std::nullopt;
+    return valueNamed<LoadUnit>(kUnitNames, name);
 }
+
+std::string_view PumpTypeName(PumpType type) {
+    return kPumpTypeNames[static_cast<std::size_t>(type)];
+}
+
+std::string_view LoadUnitName(LoadUnit unit) { return kUnitNames[static_cast<std::size_t>(unit)]; }
 
 std::string UnknownPumpType(const std::string& echo) {
     return "unknown pump type " + echo + " (end-top, top-top or side-side)";

@@ -47,6 +47,9 @@ std::wstring LastPathComponent(const std::wstring& strPath);
 // "end-top", "top-top", "side-side" and "kg", "N", "lb"; nullopt for any other text.
 std::optional<PumpType> PumpTypeFromName(std::string_view name);
 std::optional<LoadUnit> LoadUnitFromName(std::string_view name);
+// The names of a valid type or unit, as a case file writes them.
+std::string_view PumpTypeName(PumpType type);
+std::string_view LoadUnitName(LoadUnit unit);
 
 // The error texts for a name that is none of those; `echo` shows the name as it was given.
 std::string UnknownPumpType(const std::string& echo);

@@ -46,9 +46,6 @@ int RunSingleCase(const std::string& strCasePath, const std::optional<std::strin
     }
 
     NozzleCheckInput input = ToNozzleCheckInput(checkCase);
-    // "." and ".." name a folder, not a report: no file name was given, as with a path that ends
-    // in "/", and the run refuses it (the ".txt" rule would make a hidden "..txt" of it).
-    if (input.strOutFileName == L"." || input.strOutFileName == L"..") input.strOutFileName.clear();
     const NozzleCheckOutcome outcome = RunNozzleCheck(input);
     if (!outcome.bCompleted) {
         std::fprintf(stderr, "%s\n", toUtf8(outcome.strMessage).c_str());

@@ -49,6 +49,11 @@ NozzleCheckOutcome runCheck(NozzleCheckInput& input, const ReportDestination* de
         return {false, std::move(strRefusal), result};
     }
 
+    // "." and ".." name a folder, not a report: no file was chosen, as with a path that ends in
+    // "/". The ".txt" rule below would otherwise make a hidden "..txt" of ".".
+    if (input.strOutFileName == L"." || input.strOutFileName == L"..") {
+        return {false, kMsgOutputFile, result};
+    }
     if (!endsInTxt(input.strOutFileName)) {
         input.strOutFileName += L".txt";
         input.strOutFile += L".txt";

@@ -24,44 +24,45 @@ std::array<Pick, 3> pumpPicks(const ModelAxes& axes) {
             Pick{static_cast<std::size_t>(nU), axes.up.nSign}};
 }
 
+// Whether the model triple at pnModel can be carried over: -INT_MIN fits no 32-bit value.
+bool fits(const std::array<Pick, 3>& picks, const int* pnModel) {
+    for (const Pick& pick : picks) {
+        if (pick.nSign < 0 && pnModel[pick.nIndex] == INT_MIN) return false;
+    }
+    return true;
+}
+
+// The model triple at pnModel into the pump's axes at pnPump, which may be the same place.
+void mapTriple(const std::array<Pick, 3>& picks, const int* pnModel, int* pnPump) {
+    const std::array<int, 3> nModel = {pnModel[0], pnModel[1], pnModel[2]};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int nVal = nModel[picks[i].nIndex];
+        pnPump[i] = picks[i].nSign < 0 ? -nVal : nVal;
+    }
+}
+
 }  // namespace
 
 bool AxesAreSquare(const ModelAxes& axes) { return axes.shaft.nIndex != axes.up.nIndex; }
 
 std::optional<std::array<int, 3>> ToPumpAxes(const std::array<int, 3>& v, const ModelAxes& axes) {
-    std::array<int, 3> out{};
     const std::array<Pick, 3> picks = pumpPicks(axes);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int nVal = v[picks[i].nIndex];
-        // -INT_MIN fits no 32-bit value.
-        if (picks[i].nSign < 0 && nVal == INT_MIN) return std::nullopt;
-        out[i] = picks[i].nSign < 0 ? -nVal : nVal;
-    }
+    if (!fits(picks, v.data())) return std::nullopt;
+    std::array<int, 3> out{};
+    mapTriple(picks, v.data(), out.data());
     return out;
 }
 
 bool MapNozzleToPumpAxes(const ModelAxes& axes, std::array<int, 3>& nPosition, Loads& nApplied) {
     const std::array<Pick, 3> picks = pumpPicks(axes);
-    const auto map = [&picks](const int* pnModel, int* pnPump) {
-        const std::array<int, 3> nModel = {pnModel[0], pnModel[1], pnModel[2]};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const int nVal = nModel[picks[i].nIndex];
-            pnPump[i] = picks[i].nSign < 0 ? -nVal : nVal;
-        }
-    };
     // Checked first, so that nothing changes when one value cannot be carried over.
-    const auto fits = [&picks](const int* pnModel) {
-        for (const Pick& pick : picks) {
-            if (pick.nSign < 0 && pnModel[pick.nIndex] == INT_MIN) return false;
-        }
-        return true;
-    };
-    if (!fits(nPosition.data()) || !fits(nApplied.data()) || !fits(nApplied.data() + 3)) {
+    if (!fits(picks, nPosition.data()) || !fits(picks, nApplied.data()) ||
+        !fits(picks, nApplied.data() + 3)) {
         return false;
     }
-    map(nPosition.data(), nPosition.data());
-    map(nApplied.data(), nApplied.data());
-    map(nApplied.data() + 3, nApplied.data() + 3);
+    mapTriple(picks, nPosition.data(), nPosition.data());
+    mapTriple(picks, nApplied.data(), nApplied.data());
+    mapTriple(picks, nApplied.data() + 3, nApplied.data() + 3);
     return true;
 }
 

@@ -112,6 +112,10 @@ TEST_F(CheckRunTest, refusals_touch_no_file_and_keep_the_result_line) {
          kMsgAppliedLoads, kMsgAppliedLoadsEnglish},
         {"no file chosen", [](NozzleCheckInput& in) { in.strOutFileName.clear(); }, kMsgOutputFile,
          kMsgOutputFileEnglish},
+        {"the current folder as the name", [](NozzleCheckInput& in) { in.strOutFileName = L"."; },
+         kMsgOutputFile, kMsgOutputFileEnglish},
+        {"the parent folder as the name", [](NozzleCheckInput& in) { in.strOutFileName = L".."; },
+         kMsgOutputFile, kMsgOutputFileEnglish},
     };
     for (const auto& c : cases) {
         NozzleCheckInput in = chosen(L"pump.txt");
