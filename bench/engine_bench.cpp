@@ -16,6 +16,8 @@
 
 #include "check_run.h"
 #include "evaluation.h"
+#include "folder_writer.h"
+#include "output_file.h"
 #include "report.h"
 #include "sample_inputs.h"
 #include "utf8.h"
@@ -51,7 +53,7 @@ void BM_RunNozzleCheckToFile(benchmark::State& state) {
     in.strOutFileName = L"bench.txt";
     in.strOutFile = fromUtf8(dir) + L"/quenmar-bench.txt";
     for (auto _ : state) {
-        NozzleCheckOutcome outcome = RunNozzleCheck(in);
+        NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
         if (!outcome.bCompleted) state.SkipWithError("the report could not be written");
         benchmark::DoNotOptimize(outcome);
     }
@@ -78,9 +80,8 @@ void BM_SyncReports(benchmark::State& state) {
     for (auto _ : state) {
         bool bOk = true;
         for (const std::string& strName : names) {
-            bOk = (nMode == 2 ? WriteWholeFile((dir / strName).string(), strReport)
-                              : WriteWholeFile(ReportDestination::InFolder(nFolder, strName),
-                                               strReport)) &&
+            bOk = (nMode == 2 ? WriteUserFile((dir / strName).string(), strReport)
+                              : WriteInFolder(nFolder, strName, strReport, nullptr)) &&
                   bOk;
         }
         if (nMode == 1) bOk = syncfs(nFolder) == 0 && bOk;

@@ -1,11 +1,9 @@
 #include "case_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "case_json.h"
+#include "input_file.h"
 #include "utf8.h"
 
 using json = nlohmann::ordered_json;
@@ -43,8 +41,9 @@ std::string nozzleJson(const std::wstring& strSize, const std::array<int, 3>& nP
 }  // namespace
 
 std::optional<std::string> ReadCaseFile(const std::string& strPath, CheckCase& out) {
-    std::ifstream in(strPath, std::ios::binary);
-    if (!in) return std::string("cannot open: ") + std::strerror(errno);
+    InputFile file;
+    if (std::string strError; !file.Open(strPath, strError)) return strError;
+    std::istream& in = file.Stream();
     std::string strText(kMaxCaseFileBytes + 1, '\0');
     in.read(strText.data(), static_cast<std::streamsize>(strText.size()));
     strText.resize(static_cast<std::size_t>(in.gcount()));

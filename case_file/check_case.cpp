@@ -72,36 +72,45 @@ std::wstring LastPathComponent(const std::wstring& strPath) {
     return nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
-namespace {
-// The names case files use, read and written from this one list: a type or unit at its index.
-constexpr std::array<std::string_view, 3> kPumpTypeNames = {"end-top", "top-top", "side-side"};
-constexpr std::array<std::string_view, 3> kUnitNames = {"kg", "N", "lb"};
-static_assert(EndTop == 0 && TopTop == 1 && SideSide == 2);
-static_assert(UnitKg == 0 && UnitSI == 1 && UnitUS == 2);
-
-template <typename Enum>
-std::optional<Enum> valueNamed(const std::array<std::string_view, 3>& names,
-                               std::string_view name) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return static_cast<Enum>(i);
+// The names case files use: written by the two switches below and read by trying each value.
+std::optional<PumpType> PumpTypeFromName(std::string_view name) {
+    // Every arrangement in turn: PumpTypeOf knows them all, from 0 on.
+    for (int i = 0; PumpTypeOf(i); ++i) {
+        if (PumpTypeName(*PumpTypeOf(i)) == name) return PumpTypeOf(i);
     }
     return std::nullopt;
 }
-}  // namespace
-
-std::optional<PumpType> PumpTypeFromName(std::string_view name) {
-    return valueNamed<PumpType>(kPumpTypeNames, name);
-}
 
 std::optional<LoadUnit> LoadUnitFromName(std::string_view name) {
-    return valueNamed<LoadUnit>(kUnitNames, name);
+    for (int i = 0; LoadUnitOf(i); ++i) {
+        if (LoadUnitName(*LoadUnitOf(i)) == name) return LoadUnitOf(i);
+    }
+    return std::nullopt;
 }
 
 std::string_view PumpTypeName(PumpType type) {
-    return kPumpTypeNames[static_cast<std::size_t>(type)];
+    switch (type) {
+        case EndTop:
+            return "end-top";
+        case TopTop:
+            return "top-top";
+        case SideSide:
+            return "side-side";
+    }
+    return "";
 }
 
-std::string_view LoadUnitName(LoadUnit unit) { return kUnitNames[static_cast<std::size_t>(unit)]; }
+std::string_view LoadUnitName(LoadUnit unit) {
+    switch (unit) {
+        case UnitKg:
+            return "kg";
+        case UnitSI:
+            return "N";
+        case UnitUS:
+            return "lb";
+    }
+    return "";
+}
 
 std::string UnknownPumpType(const std::string& echo) {
     return "unknown pump type " + echo + " (end-top, top-top or side-side)";

@@ -112,3 +112,66 @@ std::string ReplaceInvalidUtf8(std::string_view text) {
     }
     return strOut;
 }
+
+namespace {
+
+// The code point of the well-formed sequence of nSeq bytes at text[i].
+char32_t CodePointAt(std::string_view text, std::size_t i, std::size_t nSeq) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if (nSeq == 2) return (char32_t(byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    if (nSeq == 3) {
+        return (char32_t(byte(0) & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) |
+               (byte(2) & 0x3F);
+    }
+    return (char32_t(byte(0) & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
+           (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+}
+
+// C1 controls and the marks that turn the direction of the text around it.
+bool IsHiddenControl(char32_t ch) {
+    return (ch >= 0x80 && ch <= 0x9F) || ch == 0x061C || ch == 0x200E || ch == 0x200F ||
+           (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2066 && ch <= 0x2069);
+}
+
+bool IsVisibleAscii(unsigned char ch) {
+    return (ch >= 0x20 && ch < 0x7F) || ch == '\n' || ch == '\r';
+}
+
+// The character (or the lone bad byte) at text[i], and whether it shows as itself.
+struct Piece {
+    std::size_t nLength;
+    bool bVisible;
+};
+Piece PieceAt(std::string_view text, std::size_t i) {
+    const auto ch = static_cast<unsigned char>(text[i]);
+    if (ch < 0x80) return {1, IsVisibleAscii(ch)};
+    const std::size_t nSeq = Utf8SequenceLength(text, i);
+    if (nSeq == 0) return {1, false};
+    return {nSeq, !IsHiddenControl(CodePointAt(text, i, nSeq))};
+}
+
+}  // namespace
+
+bool IsVisibleText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Piece piece = PieceAt(text, i);
+        if (!piece.bVisible) return false;
+        i += piece.nLength;
+    }
+    return true;
+}
+
+std::string VisibleText(std::string_view text) {
+    std::string strOut;
+    strOut.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Piece piece = PieceAt(text, i);
+        if (piece.bVisible) {
+            strOut.append(text, i, piece.nLength);
+        } else {
+            strOut += "\xEF\xBF\xBD";
+        }
+        i += piece.nLength;
+    }
+    return strOut;
+}

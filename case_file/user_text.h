@@ -26,3 +26,13 @@ std::string ReplaceInvalidUtf8(std::string_view text);
 
 // True when the text is valid UTF-8 and holds no NUL, so that ReplaceInvalidUtf8 would keep it.
 bool IsValidUtf8WithoutNul(std::string_view text);
+
+// The text as a reader sees it in a summary cell or on the study page: valid UTF-8 in which every
+// character shows as itself. Each byte that is not part of well-formed UTF-8, each control
+// character but line feed and carriage return (NUL, tab, ESC, BEL, DEL, the C1 controls), and
+// each mark that turns the direction of the text (U+202A to U+202E, U+2066 to U+2069, U+200E,
+// U+200F, U+061C) becomes U+FFFD, so that no name can hide itself or turn a row around.
+std::string VisibleText(std::string_view text);
+
+// True when VisibleText would keep the text as it is.
+bool IsVisibleText(std::string_view text);

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -19,13 +18,14 @@
 #include "case_name.h"
 #include "check_pool.h"
 #include "exit_codes.h"
+#include "input_file.h"
 #include "line_reader.h"
 #include "output_clash.h"
 #include "output_file.h"
 #include "quenmar_version.h"
 #include "report_folder.h"
 #include "study_fold.h"
-#include "summary.h"
+#include "study_output.h"
 #include "user_text.h"
 
 namespace fs = std::filesystem;
@@ -42,21 +42,39 @@ void PrintError(const std::string& strWhat) {
     std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
 }
 
+// One output of the study that the run writes: its file, and what goes into it.
+struct RunOutput {
+    const StudyOutputKind* kind = nullptr;
+    std::string strPath;  // as the user gave it; empty for stdout
+    std::unique_ptr<StudyOutput> output;
+    OutputFile file;
+
+    // The name error lines give it.
+    std::string Name() const { return strPath.empty() ? "stdout" : strPath; }
+};
+using RunOutputs = std::vector<std::unique_ptr<RunOutput>>;
+
 // Collects cases into chunks, names their reports in file order, hands the chunks to the pool
 // and writes their rows in file order.
 class BatchRun {
   public:
-    BatchRun(const BatchOptions& options, const ReportFolder& folder, std::FILE* out,
+    BatchRun(const BatchOptions& options, const ReportFolder& folder, RunOutputs& outputs,
              StudyFold* fold, unsigned nWorkers)
         : m_options(options),
-          m_out(out),
+          m_outputs(outputs),
           m_fold(fold),
-          m_pool(options, folder.Descriptor(), folder.Closer(), nWorkers) {
+          m_context(ContextOf(options, folder, outputs)),
+          m_pool(m_context, nWorkers) {
         // A progress line only helps a person watching; it would garble a log file, and rows
         // printed to the same terminal show the progress themselves.
-        m_bProgress = isatty(STDERR_FILENO) && (options.strSummaryPath || !isatty(STDOUT_FILENO));
-        const std::string strHeader = SummaryRows::Header();
-        std::fwrite(strHeader.data(), 1, strHeader.size(), m_out);
+        bool bRowsOnStdout = false;
+        for (const auto& output : m_outputs) bRowsOnStdout |= output->strPath.empty();
+        m_bProgress = isatty(STDERR_FILENO) && (!bRowsOnStdout || !isatty(STDOUT_FILENO));
+        for (const auto& output : m_outputs) {
+            const std::string strHead = output->output->Head();
+            std::fwrite(strHead.data(), 1, strHead.size(), output->file.Stream());
+            if (output->output->WritesRowsAsTheyCome()) m_rowWriters.push_back(output.get());
+        }
     }
 
     // A job slot for the next case, to be filled by the reader and then passed to Commit.
@@ -95,6 +113,19 @@ class BatchRun {
     }
 
   private:
+    static ChunkContext ContextOf(const BatchOptions& options, const ReportFolder& folder,
+                                  const RunOutputs& outputs) {
+        ChunkContext context;
+        if (folder.IsOpen()) context.reportFolder = &folder;
+        context.strOutDir = options.strOutDir.value_or("");
+        for (const auto& output : outputs) {
+            if (output->output->WritesRowsAsTheyCome()) {
+                context.rowWriters.push_back(output->output.get());
+            }
+        }
+        return context;
+    }
+
     std::unique_ptr<BatchChunk> TakeChunk() {
         if (m_spare.empty()) return std::make_unique<BatchChunk>();
         auto chunk = std::move(m_spare.back());
@@ -114,9 +145,12 @@ class BatchRun {
         std::unique_ptr<BatchChunk> chunk = std::move(m_inFlight.front());
         m_inFlight.pop_front();
         m_pool.WaitDone(*chunk);
-        std::fwrite(chunk->strRows.data(), 1, chunk->strRows.size(), m_out);
+        for (std::size_t k = 0; k < m_rowWriters.size(); ++k) {
+            const std::string& strText = chunk->texts[k];
+            std::fwrite(strText.data(), 1, strText.size(), m_rowWriters[k]->file.Stream());
+        }
         if (m_fold) {
-            for (const BatchJob& job : chunk->jobs) m_fold->Add(job);
+            for (const StudyRow& row : chunk->rows) m_fold->Add(row);
         }
         m_nFailed += chunk->nFailed;
         m_nRefused += chunk->nRefused;
@@ -136,8 +170,9 @@ class BatchRun {
     }
 
     const BatchOptions& m_options;
-    std::FILE* m_out;
-    StudyFold* m_fold;  // none when the batch writes neither an envelope nor a page
+    RunOutputs& m_outputs;
+    std::vector<RunOutput*> m_rowWriters;  // in the order of m_context.rowWriters
+    StudyFold* m_fold;                     // none when no output reads the fold
     UniqueNames m_names;
     std::unique_ptr<BatchChunk> m_filling;
     std::size_t m_nFilled = 0;
@@ -149,6 +184,7 @@ class BatchRun {
     std::size_t m_nFailed = 0;
     std::size_t m_nRefused = 0;
     std::size_t m_nInvalid = 0;
+    const ChunkContext m_context;
     // Last, so that it is destroyed first: its threads may still hold chunks owned above.
     CheckPool m_pool;
 };
@@ -235,7 +271,7 @@ unsigned WorkerCount(unsigned nJobs) {
 
 // The batch file, open, with its header read.
 struct BatchInput {
-    std::ifstream in;
+    InputFile file;
     FileId id;
     std::unique_ptr<CaseSource> cases;
 };
@@ -257,19 +293,24 @@ int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
         PrintError(strPath + ": is a folder, not a batch file");
         return kExitUsage;
     }
-    input.in.open(strPath, std::ios::binary);
-    const auto id = input.in ? IdOfFile(strPath) : std::nullopt;
+    std::string strError;
+    if (!input.file.Open(strPath, strError)) {
+        PrintError(strPath + ": " + strError);
+        return kExitUsage;
+    }
+    const auto id = input.file.Id();
     if (!id) {
         PrintError(strPath + ": cannot open: " + std::strerror(errno));
         return kExitUsage;
     }
     input.id = *id;
     if (bJsonLines) {
-        input.cases = std::make_unique<JsonLineCases>(input.in, options.strOutDir.has_value());
+        input.cases =
+            std::make_unique<JsonLineCases>(input.file.Stream(), options.strOutDir.has_value());
         return 0;
     }
     // A CSV header that cannot be read stops the batch before anything is created.
-    auto csv = std::make_unique<CsvCases>(input.in);
+    auto csv = std::make_unique<CsvCases>(input.file.Stream());
     if (const auto strError = csv->ReadHeader()) {
         PrintError(strPath + ": " + *strError);
         return kExitUsage;
@@ -278,12 +319,13 @@ int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
     return 0;
 }
 
-// The outputs beside the reports.
+// The outputs the user named, in the list's order; the summary on stdout when it is not named.
 std::vector<NamedOutput> OutputsOf(const BatchOptions& options) {
     std::vector<NamedOutput> outputs;
-    if (options.strSummaryPath) outputs.push_back({"--summary", *options.strSummaryPath});
-    if (options.strEnvelopePath) outputs.push_back({"--envelope", *options.strEnvelopePath});
-    if (options.strHtmlPath) outputs.push_back({"--html", *options.strHtmlPath});
+    for (const StudyOutputKind& kind : StudyOutputKinds()) {
+        const auto it = options.outputPaths.find(kind.szOption);
+        if (it != options.outputPaths.end()) outputs.push_back({kind.szOption, it->second});
+    }
     return outputs;
 }
 
@@ -295,37 +337,45 @@ int RefuseOutputOverInput(const BatchOptions& options, const BatchInput& input) 
     return 0;
 }
 
-int OpenSummary(const BatchOptions& options, OutputFile& summary) {
-    if (!options.strSummaryPath) {
-        summary.OpenStdout();
-    } else if (std::string strError; !summary.Open(*options.strSummaryPath, strError)) {
-        PrintError(*options.strSummaryPath + ": cannot create: " + strError);
-        return kExitIoError;
+// The local date and time the batch started, as the page's head shows it.
+std::string RunTime(std::time_t started) {
+    std::tm local{};
+    char szTime[32] = "";
+    if (localtime_r(&started, &local) != nullptr) {
+        std::strftime(szTime, sizeof szTime, "%Y-%m-%d %H:%M:%S %z", &local);
     }
-    // Rows arrive a chunk at a time; a large buffer keeps the write calls few.
-    std::setvbuf(summary.Stream(), nullptr, _IOFBF, 1 << 16);
-    return 0;
+    return szTime;
 }
 
-// The envelope and the page, opened before the first case is checked so that an output that
-// cannot be created stops the batch before any report is written.
-struct StudyOutputs {
-    OutputFile envelope;
-    OutputFile page;
-};
-
-int OpenStudyOutput(const std::optional<std::string>& strPath, OutputFile& output) {
-    if (!strPath) return 0;
-    if (std::string strError; !output.Open(*strPath, strError)) {
-        PrintError(*strPath + ": cannot create: " + strError);
-        return kExitIoError;
+// Every output, opened before the first case is checked so that one that cannot be created stops
+// the batch before any report is written.
+int OpenOutputs(const BatchOptions& options, std::time_t started, RunOutputs& outputs) {
+    StudyRunInfo run;
+    run.strBatchName = fs::path(options.strCasesPath).filename().string();
+    run.strRunTime = RunTime(started);
+    run.strVersion = kQuenmarVersion;
+    run.strReportFolder = options.strOutDir;
+    for (const StudyOutputKind& kind : StudyOutputKinds()) {
+        const auto it = options.outputPaths.find(kind.szOption);
+        if (it == options.outputPaths.end() && !kind.bStdoutWithoutPath) continue;
+        auto output = std::make_unique<RunOutput>();
+        output->kind = &kind;
+        if (it == options.outputPaths.end()) {
+            output->file.OpenStdout();
+        } else if (std::string strError; !output->file.Open(it->second, strError)) {
+            PrintError(it->second + ": cannot create: " + strError);
+            return kExitIoError;
+        } else {
+            output->strPath = it->second;
+        }
+        output->output = kind.make(run, output->strPath);
+        // Rows arrive a chunk at a time; a large buffer keeps the write calls few.
+        if (output->output->WritesRowsAsTheyCome()) {
+            std::setvbuf(output->file.Stream(), nullptr, _IOFBF, 1 << 16);
+        }
+        outputs.push_back(std::move(output));
     }
     return 0;
-}
-
-int OpenStudyOutputs(const BatchOptions& options, StudyOutputs& outputs) {
-    if (const int nExit = OpenStudyOutput(options.strEnvelopePath, outputs.envelope)) return nExit;
-    return OpenStudyOutput(options.strHtmlPath, outputs.page);
 }
 
 int CreateReportFolder(const BatchOptions& options, ReportFolder& folder) {
@@ -345,21 +395,22 @@ int CreateReportFolder(const BatchOptions& options, ReportFolder& folder) {
 }
 
 // An output written into the report folder keeps its name: a case that would take it gets "~2".
-void ReserveOutputNames(const ReportFolder& reports,
-                        std::initializer_list<const OutputFile*> outputs, BatchRun& run) {
+void ReserveOutputNames(const ReportFolder& reports, const RunOutputs& outputs, BatchRun& run) {
     const auto reportFolder = reports.Id();
     if (!reportFolder) return;
-    for (const OutputFile* output : outputs) {
-        const auto folder = output->Folder();
+    for (const auto& output : outputs) {
+        const auto folder = output->file.Folder();
         if (!folder || folder != reportFolder) continue;
-        if (const auto strName = ReportNameOf(output->FileName())) run.ReserveReportName(*strName);
+        if (const auto strName = ReportNameOf(output->file.FileName())) {
+            run.ReserveReportName(*strName);
+        }
     }
 }
 
 int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSource& cases,
-               OutputFile& summary, StudyOutputs& outputs, StudyFold* fold) {
-    BatchRun run(options, folder, summary.Stream(), fold, WorkerCount(options.nJobs));
-    ReserveOutputNames(folder, {&summary, &outputs.envelope, &outputs.page}, run);
+               RunOutputs& outputs, StudyFold* fold) {
+    BatchRun run(options, folder, outputs, fold, WorkerCount(options.nJobs));
+    ReserveOutputNames(folder, outputs, run);
     do {
         BatchJob& job = run.NextJob();
         cases.Fill(job);
@@ -368,53 +419,24 @@ int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSour
     return run.Finish();
 }
 
-// The local date and time the batch started, as the page's head shows it.
-std::string RunTime(std::time_t started) {
-    std::tm local{};
-    char szTime[32] = "";
-    if (localtime_r(&started, &local) != nullptr) {
-        std::strftime(szTime, sizeof szTime, "%Y-%m-%d %H:%M:%S %z", &local);
-    }
-    return szTime;
-}
-
-// The text goes into the temporary file before any output of the batch is renamed into place, so
-// that a full disk stops the batch with every earlier output as it was.
-int WriteStudyText(const std::optional<std::string>& strPath, OutputFile& output,
-                   const std::string& strText) {
-    if (!strPath) return 0;
-    if (std::fwrite(strText.data(), 1, strText.size(), output.Stream()) != strText.size() ||
-        std::fflush(output.Stream()) != 0) {
-        PrintError(*strPath + ": could not be written completely: " + std::strerror(errno));
-        return kExitIoError;
+// The texts written at the end go into their temporary files before any output of the batch is
+// renamed into place, so that a full disk stops the batch with every earlier output as it was.
+int WriteTails(RunOutputs& outputs, const StudyFold& fold) {
+    for (const auto& output : outputs) {
+        const std::string strText = output->output->Tail(fold);
+        if (strText.empty()) continue;
+        std::FILE* stream = output->file.Stream();
+        if (std::fwrite(strText.data(), 1, strText.size(), stream) != strText.size() ||
+            std::fflush(stream) != 0) {
+            PrintError(output->Name() + ": " + output->kind->szErrorNoun +
+                       "could not be written completely: " + std::strerror(errno));
+            return kExitIoError;
+        }
     }
     return 0;
 }
 
-int WriteStudyTexts(const BatchOptions& options, StudyOutputs& outputs, const StudyFold& fold,
-                    std::time_t started) {
-    if (const int nExit =
-            WriteStudyText(options.strEnvelopePath, outputs.envelope, fold.EnvelopeCsv())) {
-        return nExit;
-    }
-    if (!options.strHtmlPath) return 0;
-    StudyPageHead head;
-    head.strBatchName = fs::path(options.strCasesPath).filename().string();
-    head.strRunTime = RunTime(started);
-    head.strVersion = kQuenmarVersion;
-    return WriteStudyText(options.strHtmlPath, outputs.page, fold.PageHtml(head));
-}
-
-int CommitStudyOutput(const std::optional<std::string>& strPath, OutputFile& output) {
-    if (!strPath) return 0;
-    if (std::string strError; !output.Commit(strError)) {
-        PrintError(*strPath + ": could not be written completely: " + strError);
-        return kExitIoError;
-    }
-    return 0;
-}
-
-// The reports that the summary counts are on the disk before the summary is.
+// The reports that the outputs count are on the disk before the outputs are.
 int SyncReports(const BatchOptions& options, const ReportFolder& folder) {
     if (!options.strOutDir) return 0;
     if (std::string strError; !folder.Sync(strError)) {
@@ -424,11 +446,13 @@ int SyncReports(const BatchOptions& options, const ReportFolder& folder) {
     return 0;
 }
 
-int CommitSummary(const BatchOptions& options, OutputFile& summary) {
-    if (std::string strError; !summary.Commit(strError)) {
-        PrintError((options.strSummaryPath ? *options.strSummaryPath : "stdout") +
-                   ": the summary could not be written completely: " + strError);
-        return kExitIoError;
+int CommitOutputs(RunOutputs& outputs) {
+    for (const auto& output : outputs) {
+        if (std::string strError; !output->file.Commit(strError)) {
+            PrintError(output->Name() + ": " + output->kind->szErrorNoun +
+                       "could not be written completely: " + strError);
+            return kExitIoError;
+        }
     }
     return 0;
 }
@@ -439,8 +463,7 @@ int RunBatch(const BatchOptions& options) {
     const std::time_t started = std::time(nullptr);
     BatchInput input;
     ReportFolder folder;
-    OutputFile summary;
-    StudyOutputs outputs;
+    RunOutputs outputs;
     try {
         if (const int nExit = OpenBatchFile(options, input)) return nExit;
         if (const int nExit = RefuseOutputOverInput(options, input)) return nExit;
@@ -449,39 +472,27 @@ int RunBatch(const BatchOptions& options) {
             PrintError("no cases in " + options.strCasesPath);
             return kExitUsage;
         }
-        // The summary may go into the report folder, so the folder comes first.
+        // An output may go into the report folder, so the folder comes first.
         if (const int nExit = CreateReportFolder(options, folder)) return nExit;
-        if (const int nExit = OpenSummary(options, summary)) return nExit;
-        if (const int nExit = OpenStudyOutputs(options, outputs)) return nExit;
-        std::optional<StudyFold> fold;
-        if (options.FoldsRows()) {
-            std::optional<std::string> strHrefFolder;
-            if (options.strOutDir && options.strHtmlPath) {
-                strHrefFolder =
-                    RelativeFolder(*options.strOutDir, SplitPath(*options.strHtmlPath).strFolder);
-            }
-            fold.emplace(options.strEnvelopePath.has_value(), options.strHtmlPath.has_value(),
-                         std::move(strHrefFolder));
+        if (const int nExit = OpenOutputs(options, started, outputs)) return nExit;
+        bool bFolds = false, bKeepsRows = false;
+        for (const auto& output : outputs) {
+            bFolds |= !output->output->WritesRowsAsTheyCome();
+            bKeepsRows |= output->output->NeedsRowsKept();
         }
+        std::optional<StudyFold> fold;
+        if (bFolds) fold.emplace(bKeepsRows);
         const int nExit =
-            CheckCases(options, folder, *input.cases, summary, outputs, fold ? &*fold : nullptr);
+            CheckCases(options, folder, *input.cases, outputs, fold ? &*fold : nullptr);
         if (fold) {
-            if (const int nWriteExit = WriteStudyTexts(options, outputs, *fold, started)) {
-                return nWriteExit;
-            }
+            if (const int nWriteExit = WriteTails(outputs, *fold)) return nWriteExit;
         }
         if (const int nSyncExit = SyncReports(options, folder)) return nSyncExit;
-        if (const int nCommitExit = CommitSummary(options, summary)) return nCommitExit;
-        if (const int nCommitExit = CommitStudyOutput(options.strEnvelopePath, outputs.envelope)) {
-            return nCommitExit;
-        }
-        if (const int nCommitExit = CommitStudyOutput(options.strHtmlPath, outputs.page)) {
-            return nCommitExit;
-        }
+        if (const int nCommitExit = CommitOutputs(outputs)) return nCommitExit;
         return nExit;
     } catch (const std::ios_base::failure& e) {
         // The stream buffer throws when the file fails under it (a lost device, say); the
-        // summary of a batch read in part does not replace the earlier one.
+        // outputs of a batch read in part do not replace the earlier ones.
         PrintError(options.strCasesPath + ": cannot read: " + e.what());
         return kExitUsage;
     }

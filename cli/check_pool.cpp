@@ -9,100 +9,78 @@
 
 namespace fs = std::filesystem;
 
-ChunkChecker::ChunkChecker(const BatchOptions& options, int nReportFolder,
-                           ReplacedReportCloser* pCloser)
-    : m_options(options),
-      m_nReportFolder(nReportFolder),
-      m_pCloser(pCloser),
-      m_strPassed(toUtf8(kMsgAllPassed)),
-      m_strFailed(toUtf8(kMsgFailed)) {}
+ChunkChecker::ChunkChecker(const ChunkContext& context)
+    : m_context(context), m_strPassed(toUtf8(kMsgAllPassed)), m_strFailed(toUtf8(kMsgFailed)) {}
 
-void ChunkChecker::Check(BatchChunk& chunk) {
-    m_rows.Text().clear();
+void ChunkChecker::Check(BatchChunk& chunk) const {
     chunk.nFailed = chunk.nRefused = chunk.nInvalid = 0;
-    for (BatchJob& job : chunk.jobs) {
+    chunk.rows.resize(chunk.jobs.size());
+    for (std::size_t i = 0; i < chunk.jobs.size(); ++i) {
+        BatchJob& job = chunk.jobs[i];
+        StudyRow& row = chunk.rows[i];
         if (!job.strJsonLine.empty()) {
             job.checkCase = CheckCase{};
             job.error = ParseCaseJson(job.strJsonLine, CaseJsonUse::BatchLine, job.checkCase);
         }
+        row.strCase = job.checkCase.strName;
+        row.strPump = job.checkCase.PumpTag();
+        row.strReport.clear();
         if (job.error) {
-            ++chunk.nInvalid;
-            AddUnchecked(job, CaseStatus::Invalid,
+            SetUnchecked(row, CaseStatus::Invalid,
                          "line " + std::to_string(job.nLine) + ": " + job.error->Describe());
-            continue;
-        }
-        NozzleCheckInput input = ToNozzleCheckInput(job.checkCase);
-        if (m_options.strOutDir) {
-            CheckWithReport(job, input, chunk);
         } else {
-            CheckSummaryOnly(job, input, chunk);
+            NozzleCheckInput input = ToNozzleCheckInput(job.checkCase);
+            if (m_context.reportFolder) {
+                CheckWithReport(job, input, row);
+            } else {
+                CheckSummaryOnly(input, row);
+            }
         }
+        chunk.nFailed += row.status == CaseStatus::Failed;
+        chunk.nRefused += row.status == CaseStatus::Refused;
+        chunk.nInvalid += row.status == CaseStatus::Invalid;
     }
-    // Hand the rows over and keep a buffer of the same size for the next chunk.
-    const std::size_t nCapacity = m_rows.Text().capacity();
-    chunk.strRows.swap(m_rows.Text());
-    m_rows.Text().reserve(nCapacity);
-}
-
-void ChunkChecker::AddChecked(BatchJob& job, const NozzleCheckResult& result,
-                              std::string_view strReport) {
-    m_rows.AddChecked(job.checkCase.strName, job.checkCase.PumpTag(), result, strReport,
-                      result.nFail == 0 ? m_strPassed : m_strFailed);
-    if (!m_options.FoldsRows()) return;
-    RowOutcome& outcome = job.outcome;
-    outcome.status = result.nFail == 0 ? CaseStatus::Passed : CaseStatus::Failed;
-    outcome.strMessage.clear();
-    for (std::size_t i = 0; i < result.criteria.size(); ++i) {
-        outcome.dUtil[i] = result.criteria[i].dUtilisation;
-        outcome.bFailed[i] = !result.criteria[i].bPassed;
+    // Each text is formatted into the chunk's own buffer, which keeps its size from the chunk's
+    // last use: what a chunk holds stays bounded by its own rows, however long the run.
+    chunk.texts.resize(m_context.rowWriters.size());
+    for (std::size_t k = 0; k < m_context.rowWriters.size(); ++k) {
+        chunk.texts[k].clear();
+        m_context.rowWriters[k]->FormatRows(chunk.rows, chunk.texts[k]);
     }
-    outcome.nGoverning = GoverningCriterion(result.criteria);
-    outcome.bWithinTable4 = WithinTable4(result.criteria);
 }
 
-void ChunkChecker::AddUnchecked(BatchJob& job, CaseStatus status, std::string strMessage) {
-    m_rows.AddUnchecked(job.checkCase.strName, job.checkCase.PumpTag(), status, strMessage);
-    if (!m_options.FoldsRows()) return;
-    job.outcome.status = status;
-    job.outcome.strMessage = std::move(strMessage);
-}
-
-void ChunkChecker::CheckWithReport(BatchJob& job, NozzleCheckInput& input, BatchChunk& chunk) {
+void ChunkChecker::CheckWithReport(const BatchJob& job, NozzleCheckInput& input,
+                                   StudyRow& row) const {
     const std::string strFile = job.strReportName + ".txt";
-    const std::string strPath = (fs::path(*m_options.strOutDir) / strFile).string();
+    const std::string strPath = (fs::path(m_context.strOutDir) / strFile).string();
     input.strOutFile = fromUtf8(strPath);
     input.strOutFileName = fromUtf8(strFile);
     // The tool names the files in the folder, so it follows nothing there.
     const NozzleCheckOutcome outcome =
-        RunNozzleCheck(input, ReportDestination::InFolder(m_nReportFolder, strFile, m_pCloser));
+        RunNozzleCheck(input, [&](const std::string&, std::string_view strReport) {
+            return m_context.reportFolder->Write(strFile, strReport);
+        });
     if (!outcome.bCompleted) {
-        ++chunk.nRefused;
-        AddUnchecked(job, CaseStatus::Refused, toUtf8(outcome.strMessage));
+        SetUnchecked(row, CaseStatus::Refused, toUtf8(outcome.strMessage));
         return;
     }
-    if (outcome.result.nFail > 0) ++chunk.nFailed;
-    AddChecked(job, outcome.result, strPath);
+    SetChecked(row, outcome.result);
+    row.strMessage = outcome.result.nFail == 0 ? m_strPassed : m_strFailed;
+    row.strReport = strPath;
 }
 
-void ChunkChecker::CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input,
-                                    BatchChunk& chunk) {
+void ChunkChecker::CheckSummaryOnly(const NozzleCheckInput& input, StudyRow& row) const {
     const NozzleCheckResult result = EvaluateNozzleLoads(input);
     if (const std::wstring strRefusal = RefusalBeforeOutput(input, result); !strRefusal.empty()) {
-        ++chunk.nRefused;
-        AddUnchecked(job, CaseStatus::Refused, toUtf8(strRefusal));
+        SetUnchecked(row, CaseStatus::Refused, toUtf8(strRefusal));
         return;
     }
-    if (result.nFail > 0) ++chunk.nFailed;
-    AddChecked(job, result, "");
+    SetChecked(row, result);
+    row.strMessage = result.nFail == 0 ? m_strPassed : m_strFailed;
 }
 
-CheckPool::CheckPool(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser,
-                     unsigned nWorkers)
-    : m_options(options), m_nReportFolder(nReportFolder), m_pCloser(pCloser) {
-    if (nWorkers == 0) {
-        m_inline.emplace(options, nReportFolder, pCloser);
-        return;
-    }
+CheckPool::CheckPool(const ChunkContext& context, unsigned nWorkers)
+    : m_checker(context), m_bInline(nWorkers == 0) {
     for (unsigned i = 0; i < nWorkers; ++i) m_threads.emplace_back(&CheckPool::Work, this);
 }
 
@@ -116,8 +94,8 @@ CheckPool::~CheckPool() {
 }
 
 void CheckPool::Submit(BatchChunk& chunk) {
-    if (m_inline) {
-        m_inline->Check(chunk);
+    if (m_bInline) {
+        m_checker.Check(chunk);
         chunk.bDone = true;
         return;
     }
@@ -135,7 +113,6 @@ void CheckPool::WaitDone(BatchChunk& chunk) {
 }
 
 void CheckPool::Work() {
-    ChunkChecker checker(m_options, m_nReportFolder, m_pCloser);
     for (;;) {
         BatchChunk* chunk = nullptr;
         {
@@ -145,7 +122,7 @@ void CheckPool::Work() {
             chunk = m_pending.front();
             m_pending.pop_front();
         }
-        checker.Check(*chunk);
+        m_checker.Check(*chunk);
         {
             std::lock_guard lock(m_mutex);
             chunk->bDone = true;

@@ -1,9 +1,9 @@
 #pragma once
-// The part of a batch that runs on several threads: checking chunks of cases and formatting their
-// summary rows. Reading the cases, naming the reports and writing the summary stay on the
-// calling thread, so the result does not depend on the number of threads.
+// The part of a batch that runs on several threads: checking chunks of cases, making their study
+// rows and formatting the rows of the outputs that write them as they come. Reading the cases,
+// naming the reports and writing the outputs stay on the calling thread, so the result does not
+// depend on the number of threads.
 
-#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -13,22 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "batch.h"
 #include "case_error.h"
 #include "check_case.h"
-#include "report_file.h"
-#include "summary.h"
-
-// What the envelope and the study page take from a row once it was checked.
-struct RowOutcome {
-    CaseStatus status = CaseStatus::Invalid;
-    std::string strMessage;  // the refusal or the invalid row's reason; empty for checked rows
-    // Passed and failed rows only:
-    std::array<double, kCriterionCount> dUtil{};
-    std::array<bool, kCriterionCount> bFailed{};
-    int nGoverning = 0;
-    bool bWithinTable4 = false;
-};
+#include "report_folder.h"
+#include "study_output.h"
+#include "study_row.h"
 
 struct BatchJob {
     std::size_t nLine = 0;           // where the case starts in the batch file
@@ -38,47 +27,45 @@ struct BatchJob {
     // A JSON line still to be parsed into checkCase and error. Without reports no name is needed
     // in file order, so the parsing, the costliest step of such a batch, moves to the workers.
     std::string strJsonLine;
-    RowOutcome outcome;  // filled by the check when the batch folds its rows (FoldsRows)
 };
 
 struct BatchChunk {
     std::vector<BatchJob> jobs;
-    // Filled by the check:
-    std::string strRows;  // summary rows, in the order of the jobs
+    // Filled by the check, in the order of the jobs:
+    std::vector<StudyRow> rows;
+    std::vector<std::string> texts;  // one a row-writing output, in the order the check got them
     std::size_t nFailed = 0;
     std::size_t nRefused = 0;
     std::size_t nInvalid = 0;
     bool bDone = false;  // guarded by the pool
 };
 
-// Checks the cases of one chunk and formats their rows. One per thread: it keeps a row formatter.
+// What the check of a chunk needs of the run.
+struct ChunkContext {
+    const ReportFolder* reportFolder = nullptr;  // the open report folder; none without reports
+    std::string strOutDir;                       // its path as given, for the rows' report paths
+    std::vector<const StudyOutput*> rowWriters;  // the outputs that write rows as they come
+};
+
+// Checks the cases of one chunk and formats their rows.
 class ChunkChecker {
   public:
-    // nReportFolder: the open report folder, -1 without reports; pCloser takes the descriptors
-    // of the reports replaced there.
-    ChunkChecker(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser);
-    void Check(BatchChunk& chunk);
+    explicit ChunkChecker(const ChunkContext& context);
+    void Check(BatchChunk& chunk) const;
 
   private:
-    void AddChecked(BatchJob& job, const NozzleCheckResult& result, std::string_view strReport);
-    void AddUnchecked(BatchJob& job, CaseStatus status, std::string strMessage);
-    void CheckWithReport(BatchJob& job, NozzleCheckInput& input, BatchChunk& chunk);
-    void CheckSummaryOnly(BatchJob& job, const NozzleCheckInput& input, BatchChunk& chunk);
+    void CheckWithReport(const BatchJob& job, NozzleCheckInput& input, StudyRow& row) const;
+    void CheckSummaryOnly(const NozzleCheckInput& input, StudyRow& row) const;
 
-    const BatchOptions& m_options;
-    int m_nReportFolder;
-    ReplacedReportCloser* m_pCloser;
-    SummaryRows m_rows;
+    const ChunkContext& m_context;
     std::string m_strPassed;
     std::string m_strFailed;
 };
 
 class CheckPool {
   public:
-    // nWorkers 0 checks each chunk on the calling thread as it is submitted. nReportFolder: the
-    // open report folder, -1 without reports; pCloser as for ChunkChecker.
-    CheckPool(const BatchOptions& options, int nReportFolder, ReplacedReportCloser* pCloser,
-              unsigned nWorkers);
+    // nWorkers 0 checks each chunk on the calling thread as it is submitted.
+    CheckPool(const ChunkContext& context, unsigned nWorkers);
     ~CheckPool();
     CheckPool(const CheckPool&) = delete;
     CheckPool& operator=(const CheckPool&) = delete;
@@ -89,10 +76,8 @@ class CheckPool {
   private:
     void Work();
 
-    const BatchOptions& m_options;
-    int m_nReportFolder;
-    ReplacedReportCloser* m_pCloser;
-    std::optional<ChunkChecker> m_inline;
+    ChunkChecker m_checker;
+    bool m_bInline;
     std::mutex m_mutex;
     std::condition_variable m_workReady;
     std::condition_variable m_chunkDone;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "allowable_lookup.h"
 #include "batch.h"
@@ -15,6 +16,7 @@
 #include "nozzle_check_input.h"
 #include "quenmar_version.h"
 #include "single_case.h"
+#include "study_output.h"
 #include "user_text.h"
 #include "utf8.h"
 
@@ -125,7 +127,12 @@ void CheckModeOptions(const CLI::App& app) {
         }
     };
     onlyWith(bCase, "a case file", {"--output"});
-    onlyWith(bBatch, "--batch", {"--out-dir", "--summary", "--jobs", "--envelope", "--html"});
+    onlyWith(bBatch, "--batch", {"--out-dir", "--jobs"});
+    for (const StudyOutputKind& kind : StudyOutputKinds()) {
+        if (!bBatch && app.count(kind.szOption) > 0) {
+            throw CLI::ValidationError(std::string(kind.szOption) + " goes with --batch");
+        }
+    }
     onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit"});
     if (bAllowable &&
         (app.count("--nozzle") == 0 || app.count("--size") == 0 || app.count("--unit") == 0)) {
@@ -155,10 +162,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> strOutput;
     std::string strBatchPath;
     std::optional<std::string> strOutDir;
-    std::optional<std::string> strSummaryPath;
     unsigned nJobs = 0;
-    std::optional<std::string> strEnvelopePath;
-    std::optional<std::string> strHtmlPath;
+    // One path a study output, in the order of StudyOutputKinds().
+    std::vector<std::optional<std::string>> outputPaths(StudyOutputKinds().size());
     bool bAllowable = false;
     std::string strNozzle;
     std::string strSize;
@@ -169,14 +175,15 @@ int main(int argc, char** argv) {
     app.add_option("--batch", strBatchPath, "Batch of cases (.csv, .jsonl, .ndjson)")
         ->type_name("FILE");
     app.add_option("--out-dir", strOutDir, "Folder for the batch's reports")->type_name("DIR");
-    app.add_option("--summary", strSummaryPath, "Summary CSV file (default: stdout)")
-        ->type_name("FILE");
-    app.add_option("-j,--jobs", nJobs, "Threads that check the batch (default: one a core)")
-        ->type_name("N")
-        ->check(CLI::Range(1u, 256u));
-    app.add_option("--envelope", strEnvelopePath, "Envelope CSV file: one row a pump")
-        ->type_name("FILE");
-    app.add_option("--html", strHtmlPath, "The study as one web page")->type_name("FILE");
+    for (std::size_t i = 0; i < outputPaths.size(); ++i) {
+        const StudyOutputKind& kind = StudyOutputKinds()[i];
+        app.add_option(kind.szOption, outputPaths[i], kind.szHelp)->type_name("FILE");
+        // --help has always listed -j after the summary.
+        if (i > 0) continue;
+        app.add_option("-j,--jobs", nJobs, "Threads that check the batch (default: one a core)")
+            ->type_name("N")
+            ->check(CLI::Range(1u, 256u));
+    }
     app.add_flag("--allowable", bAllowable, "Print the Table 4 allowables of one nozzle");
     app.add_option("--nozzle", strNozzle, "Nozzle type: end, top or side")
         ->type_name("TYPE")
@@ -216,8 +223,12 @@ int main(int argc, char** argv) {
         return nExit;
     }
     if (!strBatchPath.empty()) {
-        return RunBatch(BatchOptions{strBatchPath, strOutDir, strSummaryPath, nJobs,
-                                     strEnvelopePath, strHtmlPath});
+        BatchOptions options{strBatchPath, strOutDir, nJobs, {}};
+        for (std::size_t i = 0; i < outputPaths.size(); ++i) {
+            if (outputPaths[i])
+                options.outputPaths[StudyOutputKinds()[i].szOption] = *outputPaths[i];
+        }
+        return RunBatch(options);
     }
     return RunSingleCase(strCasePath, strOutput);
 }

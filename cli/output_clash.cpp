@@ -1,7 +1,5 @@
 #include "output_clash.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 // Where an output will be: the file itself when it exists, else its folder and its name there.
@@ -20,12 +18,6 @@ std::optional<OutputPlace> PlaceOf(const std::string& strPath) {
 }
 
 }  // namespace
-
-std::optional<FileId> IdOfFile(const std::string& strPath) {
-    struct stat status {};
-    if (strPath.empty() || stat(strPath.c_str(), &status) != 0) return std::nullopt;
-    return FileId{status.st_dev, status.st_ino};
-}
 
 std::optional<std::string> OutputClash(const std::string& strInput, const FileId& input,
                                        const std::vector<NamedOutput>& outputs) {

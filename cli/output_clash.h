@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "output_file.h"
+#include "file_id.h"
 
 struct NamedOutput {
     std::string strOption;  // the option that names it: "--summary"
     std::string strPath;    // as given
 };
-
-// The identity of the file at strPath, links followed; none when there is no such file.
-std::optional<FileId> IdOfFile(const std::string& strPath);
 
 // One line (without the tool's prefix) when an output is the batch file itself, or when two
 // outputs name one file; none when all can be written.

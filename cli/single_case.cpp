@@ -8,7 +8,9 @@
 #include "check_case.h"
 #include "check_run.h"
 #include "exit_codes.h"
+#include "file_id.h"
 #include "output_clash.h"
+#include "output_file.h"
 #include "user_text.h"
 #include "utf8.h"
 
@@ -46,7 +48,7 @@ int RunSingleCase(const std::string& strCasePath, const std::optional<std::strin
     }
 
     NozzleCheckInput input = ToNozzleCheckInput(checkCase);
-    const NozzleCheckOutcome outcome = RunNozzleCheck(input);
+    const NozzleCheckOutcome outcome = RunNozzleCheck(input, WriteUserFile);
     if (!outcome.bCompleted) {
         std::fprintf(stderr, "%s\n", toUtf8(outcome.strMessage).c_str());
         return kExitRefused;

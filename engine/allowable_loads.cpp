@@ -62,23 +62,28 @@ int columnOfSize(int nSize) {
 
 bool GetNozzAllowLoads(NozzleType nozzType, int nSize, LoadUnit unit, int nF[3], int nM[3]) {
     const int nCol = columnOfSize(nSize);
-    if (nCol < 0) return false;
-    // Callers pass only the three nozzle types; anything else reads the side rows rather than
-    // memory beyond the table.
-    const int nType = (nozzType == EndNozzle || nozzType == TopNozzle) ? nozzType : SideNozzle;
+    // A nozzle type or unit outside the enums has no allowables, never another one's (nor memory
+    // beyond the table).
+    if (nCol < 0 || !NozzleTypeOf(nozzType) || !LoadUnitOf(unit)) return false;
+    const int nType = nozzType;
 
     for (int i = 0; i < 3; ++i) {
-        if (unit == UnitSI) {
-            nF[i] = nNozzAllowForces_SI[nType][i][nCol];
-            nM[i] = nNozzAllowMoments_SI[i][nCol];
-            continue;
-        }
-        nF[i] = nNozzAllowForces_US[nType][i][nCol];
-        nM[i] = nNozzAllowMoments_US[i][nCol];
-        if (unit == UnitKg) {
-            // kg and kg-m are derived from lb and ft-lb at each look-up, rounded half up.
-            nF[i] = static_cast<int>(nF[i] * kKgPerLb + 0.5);
-            nM[i] = static_cast<int>(nM[i] * kKgPerLb * kInchesPerFoot * kMetresPerInch + 0.5);
+        switch (unit) {
+            case UnitSI:
+                nF[i] = nNozzAllowForces_SI[nType][i][nCol];
+                nM[i] = nNozzAllowMoments_SI[i][nCol];
+                break;
+            case UnitUS:
+                nF[i] = nNozzAllowForces_US[nType][i][nCol];
+                nM[i] = nNozzAllowMoments_US[i][nCol];
+                break;
+            case UnitKg:
+                // kg and kg-m are derived from lb and ft-lb at each look-up, rounded half up.
+                nF[i] = static_cast<int>(nNozzAllowForces_US[nType][i][nCol] * kKgPerLb + 0.5);
+                nM[i] = static_cast<int>(nNozzAllowMoments_US[i][nCol] * kKgPerLb * kInchesPerFoot *
+                                             kMetresPerInch +
+                                         0.5);
+                break;
         }
     }
     return true;

@@ -1,7 +1,6 @@
 #include "check_run.h"
 
 #include "report.h"
-#include "report_file.h"
 #include "utf8.h"
 
 namespace {
@@ -27,6 +26,10 @@ std::wstring ResultLinePrefix(int nFail) {
 }
 
 std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleCheckResult& result) {
+    if (!LoadUnitOf(input.nUnit) || !PumpTypeOf(input.nPumpType) ||
+        !NozzleTypeOf(input.nSucNozzType) || !NozzleTypeOf(input.nDisNozzType)) {
+        return kMsgUnknownChoice;
+    }
     // The flange position along each nozzle's own axis must have been entered.
     if ((input.nSucNozzType == EndNozzle && input.nXSuc == 0) ||
         (input.nSucNozzType == TopNozzle && input.nZSuc == 0) ||
@@ -41,9 +44,7 @@ std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleChec
     return {};
 }
 
-namespace {
-// nullptr: the report goes to the path strOutFile names, once it has its ".txt".
-NozzleCheckOutcome runCheck(NozzleCheckInput& input, const ReportDestination* destination) {
+NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportWriter& writeReport) {
     const NozzleCheckResult result = EvaluateNozzleLoads(input);
     if (std::wstring strRefusal = RefusalBeforeOutput(input, result); !strRefusal.empty()) {
         return {false, std::move(strRefusal), result};
@@ -65,19 +66,8 @@ NozzleCheckOutcome runCheck(NozzleCheckInput& input, const ReportDestination* de
     // reported success for a report it could not write; a report that cannot be written is
     // refused instead (check_run_test pins it with a full disk and a missing folder).
     const std::string strReport = ComposeCheckReport(input, result);
-    const bool bWritten =
-        destination
-            ? WriteWholeFile(*destination, strReport)
-            : WriteWholeFile(ReportDestination::UserPath(toUtf8(input.strOutFile)), strReport);
-    if (!bWritten) return {false, kMsgOutputFile, result};
+    if (!writeReport(toUtf8(input.strOutFile), strReport)) return {false, kMsgOutputFile, result};
 
     input.strResultLine = ResultLinePrefix(result.nFail) + L"see File " + input.strOutFileName;
     return {true, result.nFail == 0 ? kMsgAllPassed : kMsgFailed, result};
-}
-}  // namespace
-
-NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input) { return runCheck(input, nullptr); }
-
-NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportDestination& destination) {
-    return runCheck(input, &destination);
 }

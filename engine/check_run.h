@@ -1,12 +1,12 @@
 #pragma once
 // One complete check as the "Nozzle Load Check" button starts it, without any window.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "evaluation.h"
 #include "nozzle_check_input.h"
-#include "report_file.h"
 
 // Refusal and closing texts of the check run, as the user sees them.
 inline constexpr const wchar_t* kMsgNozzleDimension = L"Pump Nozzle Dimension을 입력하세요.";
@@ -14,6 +14,10 @@ inline constexpr const wchar_t* kMsgNozzleSize = L"Pump Nozzle Size를 입력하
 inline constexpr const wchar_t* kMsgAppliedLoads =
     L"Applied(Computed) Nozzle Forces & Moments를 입력하세요.";
 inline constexpr const wchar_t* kMsgOutputFile = L"체크하여 결과를 출력할 파일을 입력하세요.";
+// A record whose unit, pump arrangement or nozzle type is none that the check knows; no form or
+// case file makes one, but a caller that fills the record itself might.
+inline constexpr const wchar_t* kMsgUnknownChoice =
+    L"The check record holds an unknown unit system, pump arrangement or nozzle type.";
 inline constexpr const wchar_t* kMsgAllPassed =
     L"All Nozzle Loads are Passed.\nCheck result Output File.";
 inline constexpr const wchar_t* kMsgFailed = L"*** Failed ***\nCheck Result output as the File.";
@@ -41,20 +45,23 @@ struct NozzleCheckOutcome {
     NozzleCheckResult result;
 };
 
-// The refusal text of the tests that come before the output file (nozzle position, nozzle size,
-// applied resultants of 0), or an empty text when the check goes on. `result` is the evaluation of
-// `input`. A summary that evaluates without writing reports refuses exactly what the run refuses.
+// The refusal text of the tests that come before the output file (a unit, arrangement or nozzle
+// type outside the enums, nozzle position, nozzle size, applied resultants of 0), or an empty text
+// when the check goes on. `result` is the evaluation of `input`. A summary that evaluates without
+// writing reports refuses exactly what the run refuses.
 std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleCheckResult& result);
 
-// Tests the input, evaluates it, writes the report to strOutFile (".txt" appended to it and to
-// strOutFileName when the name lacks it) and sets strResultLine. A report that cannot be written
-// completely refuses the run and leaves any earlier file at that path as it was.
-NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input);
+// Puts a finished report on the disk: strPath is the report's path as the record names it
+// (strOutFile with its ".txt", in UTF-8), strReport its whole text. True only once all of it is
+// there; on false any earlier file must be as it was. The engine writes no file itself: the
+// program hands the check run its file layer (WriteUserFile for a path the user chose, a report
+// folder's writer for a batch).
+using ReportWriter = std::function<bool(const std::string& strPath, std::string_view strReport)>;
 
-// The same run with the report written to `destination` instead of the path strOutFile names:
-// the names of the record still settle the ".txt" and the refusal of an empty name and make the
-// Result line, but only the destination is written.
-NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportDestination& destination);
+// Tests the input, evaluates it, has writeReport put the report at strOutFile (".txt" appended to
+// it and to strOutFileName when the name lacks it) and sets strResultLine. A report that cannot
+// be written completely refuses the run.
+NozzleCheckOutcome RunNozzleCheck(NozzleCheckInput& input, const ReportWriter& writeReport);
 
 // The Result line's first part for a fail count: "Passed, ", "One Fail is checked, ", ...
 std::wstring ResultLinePrefix(int nFail);

@@ -1,7 +1,5 @@
 #include "criteria.h"
 
-#include <cmath>
-
 int CountFailed(const CriteriaTable& criteria) {
     int nFail = 0;
     for (const Criterion& c : criteria) nFail += c.bPassed ? 0 : 1;
@@ -19,9 +17,7 @@ int GoverningCriterion(const CriteriaTable& criteria) {
     int nGoverning = 0;
     for (int i = 1; i < kCriterionCount; ++i) {
         const double dBest = criteria[static_cast<std::size_t>(nGoverning)].dUtilisation;
-        const double dThis = criteria[static_cast<std::size_t>(i)].dUtilisation;
-        if (std::isnan(dBest)) break;
-        if (std::isnan(dThis) || dThis > dBest) nGoverning = i;
+        if (RanksAbove(criteria[static_cast<std::size_t>(i)].dUtilisation, dBest)) nGoverning = i;
     }
     return nGoverning;
 }

@@ -52,12 +52,32 @@ inline const char* CriterionName(int nIndex) {
     return kNames[static_cast<std::size_t>(nIndex)];
 }
 
+// The F.1.2 paragraph of the criterion at `nIndex`: 'a', 'b' or 'c'.
+inline constexpr char CriterionParagraph(int nIndex) {
+    return nIndex < kCritSumS ? 'a' : nIndex < kCritFrCA ? 'b' : 'c';
+}
+
+// How many criteria paragraph chParagraph ('a', 'b' or 'c') has.
+inline constexpr int CriteriaOfParagraph(char chParagraph) {
+    int nCount = 0;
+    for (int i = 0; i < kCriterionCount; ++i) nCount += CriterionParagraph(i) == chParagraph;
+    return nCount;
+}
+
+// Whether the utilisation dThis ranks above dBest, so that it governs: greater, with nan counted
+// as the greatest, since such a criterion always fails; on a tie the one already found stays.
+// Every ranking of utilisations (a case's governing criterion, a pump's governing case, the
+// envelope's greatest values, the page's worst pumps) asks this.
+inline bool RanksAbove(double dThis, double dBest) {
+    return dBest == dBest && (dThis != dThis || dThis > dBest);
+}
+
 // The criterion at `nIndex` of the table for a value and its limit, with its verdict. Inline:
 // every check makes seventeen, and a call each doubled the time of an evaluation.
 inline Criterion MakeCriterion(int nIndex, double dValue, double dLimit) {
     Criterion c;
     c.szName = CriterionName(nIndex);
-    c.chParagraph = nIndex < kCritSumS ? 'a' : nIndex < kCritFrCA ? 'b' : 'c';
+    c.chParagraph = CriterionParagraph(nIndex);
     c.rule = c.chParagraph == 'c' ? CriterionRule::BelowLimit : CriterionRule::AtMostLimit;
     c.dValue = dValue;
     c.dLimit = dLimit;

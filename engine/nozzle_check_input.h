@@ -2,6 +2,7 @@
 // The one record of a nozzle load check: everything the check form shows and the check reads.
 
 #include <array>
+#include <optional>
 #include <string>
 
 enum LoadUnit : int {
@@ -22,7 +23,16 @@ enum NozzleType : int {
     SideNozzle = 2,
 };
 
-// The nozzle types that a pump arrangement gives its suction and discharge nozzle.
+// The record keeps its choices as the integers of the form's radio groups; the engine reads them
+// as these enums, converted once where it takes the record. Each switch over them has no default,
+// so that -Wswitch names every place a new unit, arrangement or nozzle type must be handled. None
+// for a value outside them: the check run refuses such a record rather than read it as another.
+std::optional<LoadUnit> LoadUnitOf(int nUnit);
+std::optional<PumpType> PumpTypeOf(int nPumpType);
+std::optional<NozzleType> NozzleTypeOf(int nNozzType);
+
+// The nozzle types that a pump arrangement gives its suction and discharge nozzle; -1 for both
+// when nPumpType is none of them, which the check run refuses.
 struct NozzleTypePair {
     int nSucNozzType;
     int nDisNozzType;

@@ -17,19 +17,35 @@ struct UnitWords {
     const char* szMoment;
 };
 
+// A record the check run refuses (a unit or nozzle type outside the enums) prints "?" where its
+// words would stand, never another unit's.
 UnitWords unitWordsOf(int nUnit) {
-    if (nUnit == UnitKg) return {"kg", "kg-m"};
-    if (nUnit == UnitSI) return {"N", "N-m"};
-    return {"lb", "ft-lb"};
+    const std::optional<LoadUnit> unit = LoadUnitOf(nUnit);
+    if (!unit) return {"?", "?"};
+    switch (*unit) {
+        case UnitKg:
+            return {"kg", "kg-m"};
+        case UnitSI:
+            return {"N", "N-m"};
+        case UnitUS:
+            return {"lb", "ft-lb"};
+    }
+    return {"?", "?"};
 }
 
-const char* suctionWord(int nType) {
-    if (nType == EndNozzle) return "End";
-    if (nType == TopNozzle) return "Top";
-    return "Side";
+const char* nozzleWord(int nType) {
+    const std::optional<NozzleType> type = NozzleTypeOf(nType);
+    if (!type) return "?";
+    switch (*type) {
+        case EndNozzle:
+            return "End";
+        case TopNozzle:
+            return "Top";
+        case SideNozzle:
+            return "Side";
+    }
+    return "?";
 }
-
-const char* dischargeWord(int nType) { return nType == TopNozzle ? "Top" : "Side"; }
 
 std::string dec(long long n) { return std::to_string(n); }
 
@@ -126,13 +142,13 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
              "mm,  zDis = ", dec(in.nZDis), "mm");
     out.blank();
     out.line("b) Allowable Forces and Moments from API STD 610 Table-4 (10th Edition 2004)");
-    out.line("   For Suction, ", suctionWord(in.nSucNozzType), " Nozzle of Size ", dec(in.nSucSize),
+    out.line("   For Suction, ", nozzleWord(in.nSucNozzType), " Nozzle of Size ", dec(in.nSucSize),
              "(in)");
     out.line("      ", loadLine("FxST4 =            FyST4 =            FzST4 =            FrST4 = ",
                                 8, 19, r.nFnMsT4, 0, szForce));
     out.line("      ", loadLine("MxST4 =            MyST4 =            MzST4 =            MrST4 = ",
                                 8, 19, r.nFnMsT4, 4, szMoment));
-    out.line("   For Discharge, ", dischargeWord(in.nDisNozzType), " Nozzle of Size ",
+    out.line("   For Discharge, ", nozzleWord(in.nDisNozzType), " Nozzle of Size ",
              dec(in.nDisSize), "(in)");
     out.line("      ", loadLine("FxDT4 =            FyDT4 =            FzDT4 =            FrDT4 = ",
                                 8, 19, r.nFnMdT4, 0, szForce));

@@ -1,6 +1,7 @@
 #pragma once
 // The conversions between the unit systems of a check, each named once.
 
+#include <limits>
 #include <string>
 
 #include "nozzle_check_input.h"
@@ -17,12 +18,28 @@ inline constexpr double kMmPerFoot = 304.8;
 inline constexpr double kMmPerMetre = 1000.0;
 inline constexpr double kMetresPerMm = 0.001;
 
-// True for lb and ft-lb, and for any unit value other than kg and N, which print the lb words.
-inline bool UsesFootPoundMoments(LoadUnit unit) { return unit != UnitKg && unit != UnitSI; }
+// True for lb and ft-lb moments.
+inline bool UsesFootPoundMoments(LoadUnit unit) {
+    switch (unit) {
+        case UnitKg:
+        case UnitSI:
+            return false;
+        case UnitUS:
+            return true;
+    }
+    return false;  // not reached: the check run refuses a unit outside the three
+}
 
 // A lever-arm term in the moment unit of `unit`. Inline: every check takes three of them.
 inline double LeverArmToMoment(double dLeverMmForce, LoadUnit unit) {
-    return UsesFootPoundMoments(unit) ? dLeverMmForce / kMmPerFoot : dLeverMmForce * kMetresPerMm;
+    switch (unit) {
+        case UnitKg:
+        case UnitSI:
+            return dLeverMmForce * kMetresPerMm;
+        case UnitUS:
+            return dLeverMmForce / kMmPerFoot;
+    }
+    return dLeverMmForce * std::numeric_limits<double>::quiet_NaN();  // a unit refused anyway
 }
 
 // The divisor the report prints after a lever-arm sum: "304.8" or "1000", written from the same

@@ -10,8 +10,8 @@
 #include "command_ids.h"
 #include "file_dialog.h"
 #include "message_box.h"
+#include "output_file.h"
 #include "quenmar_dlg.h"
-#include "report_file.h"
 #include "user_text.h"
 #include "utf8.h"
 
@@ -77,7 +77,7 @@ void CQuenmarDlg::OnSaveCase() {
     if (fileDlg.DoModal() != IDOK) return;
     const QString strPath = fileDlg.GetPathName();
     // Written as a report is: a complete new file, or the earlier one left as it was.
-    if (!WriteWholeFile(fileSystemPath(strPath), FormCaseJson(*this))) {
+    if (!WriteUserFile(fileSystemPath(strPath), FormCaseJson(*this))) {
         AfxMessageBox(strPath + QStringLiteral(": the case could not be written."));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "check_run.h"
 #include "message_box.h"
+#include "output_file.h"
 #include "quenmar_dlg.h"
 
 void CQuenmarDlg::OnBnClickedNozzleLoadCheck() {
@@ -11,7 +12,7 @@ void CQuenmarDlg::OnBnClickedNozzleLoadCheck() {
     // The old program went on and checked; form_work_test's refusedFieldStopsTheCheck pins this.
     if (!UpdateData(true)) return;
 
-    const NozzleCheckOutcome outcome = RunNozzleCheck(*this);
+    const NozzleCheckOutcome outcome = RunNozzleCheck(*this, WriteUserFile);
     // On completion the Result line (and the path with any ".txt" added) is on the form before
     // the message appears; a refusal changes nothing the user sees but the message.
     if (outcome.bCompleted) UpdateData(false);

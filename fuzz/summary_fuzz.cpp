@@ -4,6 +4,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "csv_reader.h"
 #include "fuzz_check.h"
+#include "study_fold.h"
 #include "summary.h"
 #include "user_text.h"
 
@@ -36,22 +38,30 @@ double AnyDouble(FuzzedDataProvider& fdp) {
     return std::bit_cast<double>(fdp.ConsumeIntegral<std::uint64_t>());
 }
 
+// A result whose criteria, the only part the summary reads, are made as the evaluation makes
+// them: any value over any limit.
 NozzleCheckResult AnyResult(FuzzedDataProvider& fdp) {
     NozzleCheckResult result;
-    for (double& dVal : result.dRatioS) dVal = AnyDouble(fdp);
-    for (double& dVal : result.dRatioD) dVal = AnyDouble(fdp);
-    for (double* pVal : {&result.dSumS, &result.dSumD, &result.FrCA, &result.MyCA, &result.MrCA,
-                         &result.dLimitFr, &result.dLimitMy, &result.dLimitMr}) {
-        *pVal = AnyDouble(fdp);
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const double dValue = AnyDouble(fdp);
+        result.criteria[static_cast<std::size_t>(i)] = MakeCriterion(i, dValue, AnyDouble(fdp));
     }
-    result.nFail = fdp.ConsumeIntegralInRange(0, kCriterionCount);
+    result.nFail = CountFailed(result.criteria);
     return result;
 }
 
+// A utilisation cell as the summary must print it.
+std::string UtilisationText(double dVal) {
+    std::string strOut;
+    AppendUtilisation(strOut, dVal);
+    return strOut;
+}
+
 // What a text cell reads back as: CsvCell's apostrophe before a formula start, line breaks as
-// blanks; bytes that are not UTF-8, and NUL, as U+FFFD but in the report's path.
+// blanks; bytes that are not UTF-8, controls and direction marks as U+FFFD but in the report's
+// path.
 std::string ReadBack(std::string text, bool bExactBytes = false) {
-    if (!bExactBytes && !IsValidUtf8WithoutNul(text)) text = ReplaceInvalidUtf8(text);
+    if (!bExactBytes) text = VisibleText(text);
     std::string strCell;
     if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
         strCell = "'";
@@ -65,6 +75,7 @@ struct Row {
     std::string strStatus;
     std::string strReport;
     std::string strMessage;
+    std::vector<std::string> utilisations;  // governing, then each criterion; none unchecked
 };
 
 }  // namespace
@@ -72,23 +83,34 @@ struct Row {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fdp(data, size);
     SummaryRows rows;
+    StudyFold fold;
     std::vector<Row> expected;
     while (fdp.remaining_bytes() > 0 && expected.size() < 16) {
         Row row;
         row.strCase = fdp.ConsumeRandomLengthString(64);
         const int nKind = fdp.ConsumeIntegralInRange(0, 2);
+        StudyRow studyRow;
+        studyRow.strCase = studyRow.strPump = row.strCase;
         if (nKind == 0) {
             const NozzleCheckResult result = AnyResult(fdp);
-            row.strReport = fdp.ConsumeRandomLengthString(32);
-            row.strMessage = Message(fdp, 32);
+            SetChecked(studyRow, result);
+            studyRow.strReport = row.strReport = fdp.ConsumeRandomLengthString(32);
+            studyRow.strMessage = row.strMessage = Message(fdp, 32);
             row.strStatus = result.nFail == 0 ? "passed" : "failed";
-            rows.AddChecked(row.strCase, row.strCase, result, row.strReport, row.strMessage);
+            const int nGoverning = GoverningCriterion(result.criteria);
+            row.utilisations.push_back(UtilisationText(
+                result.criteria[static_cast<std::size_t>(nGoverning)].dUtilisation));
+            for (const Criterion& c : result.criteria) {
+                row.utilisations.push_back(UtilisationText(c.dUtilisation));
+            }
         } else {
             row.strMessage = Message(fdp, 32);
             const CaseStatus status = nKind == 1 ? CaseStatus::Refused : CaseStatus::Invalid;
             row.strStatus = nKind == 1 ? "refused" : "invalid";
-            rows.AddUnchecked(row.strCase, row.strCase, status, row.strMessage);
+            SetUnchecked(studyRow, status, row.strMessage);
         }
+        rows.Add(studyRow);
+        fold.Add(studyRow);
         expected.push_back(std::move(row));
     }
 
@@ -108,7 +130,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(record.fields[nColumns - 3] == ReadBack(row.strMessage),
                 "the message cell reads back");
         Require(record.fields[nColumns - 2] == ReadBack(row.strCase), "the pump cell reads back");
+        for (std::size_t i = 0; i < row.utilisations.size(); ++i) {
+            // The governing utilisation at 4, then each criterion: past "governing" at 3.
+            Require(record.fields[4 + i] == row.utilisations[i], "a utilisation reads back");
+        }
+        if (row.utilisations.empty()) {
+            Require(record.fields[4].empty(), "an unchecked row has no utilisation");
+        }
     }
     Require(!reader.Next(record), "no record beyond the rows");
+
+    // The envelope shows each pump as the summary does, so that a join on the pump holds: its
+    // rows, one a pump in the order of their first case, read back to the summary's pump cells.
+    std::istringstream envelopeIn(PumpEnvelope::Header() + fold.Envelope().Rows());
+    CsvReader envelope(envelopeIn);
+    Require(envelope.Next(record) && record.strError.empty(), "the envelope has a header");
+    std::vector<std::string> pumps;
+    for (const Row& row : expected) {
+        if (std::find(pumps.begin(), pumps.end(), row.strCase) == pumps.end()) {
+            pumps.push_back(row.strCase);
+        }
+    }
+    for (const std::string& strPump : pumps) {
+        Require(envelope.Next(record) && record.strError.empty(), "one envelope row a pump");
+        Require(record.fields[0] == ReadBack(strPump), "the envelope's pump cell reads back");
+    }
+    Require(!envelope.Next(record), "no envelope row beyond the pumps");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "case_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,10 @@ TEST(case_file_test, file_that_is_no_case_gives_one_line_reason) {
         std::ofstream(dir / szName, std::ios::binary) << strText;
         return (dir / szName).string();
     };
+    const auto pipe = [&](const char* szName) {
+        EXPECT_EQ(mkfifo((dir / szName).c_str(), 0600), 0);
+        return (dir / szName).string();
+    };
     struct Row {
         std::string strPath;
         std::string strReason;
@@ -114,6 +119,8 @@ TEST(case_file_test, file_that_is_no_case_gives_one_line_reason) {
     const Row rows[] = {
         {(dir / "absent.json").string(), "cannot open: No such file or directory"},
         {dir.string(), "cannot read"},
+        // The form opens such a case from its command line: refused, never waited on.
+        {pipe("pipe.json"), "a pipe that nobody writes"},
         {write("big.json", std::string(kMaxCaseFileBytes + 1, ' ')),
          "larger than 1 MiB; not a case file"},
         {write("report.txt", "1. Pump Nozzle Load Check\r\n"),

@@ -8,6 +8,7 @@
 
 #include "check_run.h"
 #include "n_example.h"
+#include "output_file.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(refusal_test, agrees_with_the_check_run) {
         input.strOutFileName = std::wstring(strName.begin(), strName.end());
         const std::wstring strExpected = row.szRefusal ? row.szRefusal : L"";
         EXPECT_EQ(RefusalBeforeOutput(input, EvaluateNozzleLoads(input)), strExpected);
-        const NozzleCheckOutcome outcome = RunNozzleCheck(input);
+        const NozzleCheckOutcome outcome = RunNozzleCheck(input, WriteUserFile);
         EXPECT_EQ(outcome.bCompleted, row.szRefusal == nullptr);
         if (row.szRefusal) {
             EXPECT_EQ(outcome.strMessage, strExpected);

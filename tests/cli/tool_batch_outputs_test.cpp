@@ -187,15 +187,19 @@ TEST(batch_outputs_test, summary_with_the_longest_name_can_be_replaced) {
     EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"b.csv", strSummary}));
 }
 
-TEST(batch_outputs_test, interrupted_batch_leaves_the_earlier_summary_as_it_was) {
+TEST(batch_outputs_test, interrupted_batch_leaves_every_earlier_output_as_it_was) {
+    const std::vector<std::string> outputs = {"s.csv", "e.csv", "p.html"};
     for (const int nSignal : {SIGINT, SIGTERM, SIGKILL}) {
         SCOPED_TRACE(nSignal);
         TempDir dir;
-        WriteFile(dir / "s.csv", "earlier summary\n");
+        for (const std::string& strName : outputs) WriteFile(dir / strName, "earlier " + strName);
         // The batch comes through a pipe that the test keeps open, so the tool is surely in the
         // middle of it when the signal arrives.
         ASSERT_EQ(mkfifo((dir / "b.csv").c_str(), 0600), 0);
-        StartedTool tool({"--batch", "b.csv", "--summary", "s.csv", "-j", "2"}, dir.path());
+        const std::vector<std::string> args = {"--batch",    "b.csv", "--summary", "s.csv",
+                                               "--envelope", "e.csv", "--html",    "p.html",
+                                               "-j",         "2"};
+        StartedTool tool(args, dir.path());
         const int nPipe = open((dir / "b.csv").c_str(), O_WRONLY);
         ASSERT_GE(nPipe, 0);
         std::string strRows = kHeader;
@@ -203,18 +207,26 @@ TEST(batch_outputs_test, interrupted_batch_leaves_the_earlier_summary_as_it_was)
         ASSERT_EQ(write(nPipe, strRows.data(), strRows.size()),
                   static_cast<ssize_t>(strRows.size()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (TemporaryFiles(dir.path()).empty() && std::chrono::steady_clock::now() < deadline) {
+        while (TemporaryFiles(dir.path()).size() < outputs.size() &&
+               std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_EQ(TemporaryFiles(dir.path()).size(), 1u);
+        ASSERT_EQ(TemporaryFiles(dir.path()).size(), outputs.size());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         tool.Signal(nSignal);
         const ToolRun run = tool.Wait();
         close(nPipe);
         EXPECT_EQ(run.nSignal, nSignal);
-        EXPECT_EQ(ReadFile(dir / "s.csv"), "earlier summary\n");
-        // A signal that can be caught also takes the temporary file away.
-        EXPECT_EQ(TemporaryFiles(dir.path()).size(), nSignal == SIGKILL ? 1u : 0u);
+        for (const std::string& strName : outputs) {
+            EXPECT_EQ(ReadFile(dir / strName), "earlier " + strName);
+        }
+        // A signal that can be caught also takes the temporary files away; what SIGKILL left,
+        // the next run over the same outputs removes.
+        EXPECT_EQ(TemporaryFiles(dir.path()).size(), nSignal == SIGKILL ? outputs.size() : 0u);
+        fs::remove(dir / "b.csv");
+        WriteFile(dir / "b.csv", kHeader + PassingRow("P-1"));
+        EXPECT_EQ(RunTool(args, dir.path()).nExit, 0);
+        EXPECT_TRUE(TemporaryFiles(dir.path()).empty());
     }
 }
 

@@ -273,7 +273,7 @@ std::vector<std::string> SyncsAndRenames(const std::vector<std::string>& args, c
     EXPECT_LE(run.nExit, 1) << run.strErr;
     std::string strLog = ReadFile(log);
     fs::remove(log);
-    strLog = std::regex_replace(strLog, std::regex(R"(\.quenmar-[0-9a-f]+\.tmp)"), "TMP");
+    strLog = std::regex_replace(strLog, std::regex(R"(\.quenmar-[0-9a-f-]+\.tmp)"), "TMP");
     const std::string strFolder = fs::canonical(dir.path()).string();
     std::vector<std::string> lines;
     for (std::size_t nStart = 0; nStart < strLog.size();) {

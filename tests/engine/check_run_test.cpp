@@ -11,7 +11,9 @@
 #include <random>
 #include <string>
 
+#include "allowable_loads.h"
 #include "evaluation.h"
+#include "output_file.h"
 #include "report.h"
 #include "sample_inputs.h"
 
@@ -50,7 +52,7 @@ class CheckRunTest : public ::testing::Test {
 
 TEST_F(CheckRunTest, completed_run_writes_the_report_and_the_result_line) {
     NozzleCheckInput in = chosen(L"pump101");
-    const NozzleCheckOutcome outcome = RunNozzleCheck(in);
+    const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
     ASSERT_TRUE(outcome.bCompleted);
     EXPECT_EQ(outcome.strMessage, L"*** Failed ***\nCheck Result output as the File.");
     EXPECT_EQ(in.strResultLine, L"One Fail is checked, see File pump101.txt");
@@ -60,14 +62,14 @@ TEST_F(CheckRunTest, completed_run_writes_the_report_and_the_result_line) {
     EXPECT_EQ(filesInDir(), 1u) << "no temporary file may stay behind";
 
     // A second run finds the suffix and writes the same report over the first.
-    ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
+    ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
     EXPECT_EQ(in.strOutFileName, L"pump101.txt");
     EXPECT_EQ(filesInDir(), 1u);
 }
 
 TEST_F(CheckRunTest, passed_run_gives_the_passed_texts) {
     NozzleCheckInput in = chosen(L"PumpANozz.txt", endTopNewtonPassedInput());
-    const NozzleCheckOutcome outcome = RunNozzleCheck(in);
+    const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
     ASSERT_TRUE(outcome.bCompleted);
     EXPECT_EQ(outcome.strMessage, L"All Nozzle Loads are Passed.\nCheck result Output File.");
     EXPECT_EQ(in.strResultLine, L"Passed, see File PumpANozz.txt");
@@ -121,7 +123,7 @@ TEST_F(CheckRunTest, refusals_touch_no_file_and_keep_the_result_line) {
         NozzleCheckInput in = chosen(L"pump.txt");
         in.strResultLine = L"earlier line";
         c.change(in);
-        const NozzleCheckOutcome outcome = RunNozzleCheck(in);
+        const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
         EXPECT_FALSE(outcome.bCompleted) << c.what;
         EXPECT_EQ(outcome.strMessage, c.message) << c.what;
         EXPECT_EQ(EnglishLineOf(outcome.strMessage), c.english) << c.what;
@@ -134,7 +136,7 @@ TEST_F(CheckRunTest, side_side_pump_needs_no_coordinates) {
     NozzleCheckInput in = chosen(L"side.txt");
     in.nSucNozzType = in.nDisNozzType = SideNozzle;
     in.nXSuc = in.nYDis = in.nZDis = 0;
-    EXPECT_TRUE(RunNozzleCheck(in).bCompleted);
+    EXPECT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
 }
 
 TEST_F(CheckRunTest, txt_suffix_rules) {
@@ -149,7 +151,8 @@ TEST_F(CheckRunTest, txt_suffix_rules) {
     };
     for (const auto& c : cases) {
         NozzleCheckInput in = chosen(c.name);
-        EXPECT_TRUE(RunNozzleCheck(in).bCompleted) << std::string(c.name.begin(), c.name.end());
+        EXPECT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted)
+            << std::string(c.name.begin(), c.name.end());
         EXPECT_EQ(in.strOutFileName, c.expectedName);
         EXPECT_EQ(fs::path(in.strOutFile), m_dir / c.expectedName);
         EXPECT_TRUE(fs::is_regular_file(m_dir / c.expectedName));
@@ -159,20 +162,20 @@ TEST_F(CheckRunTest, txt_suffix_rules) {
 TEST_F(CheckRunTest, name_is_tested_never_the_path) {
     NozzleCheckInput in = chosen(L"pump.txt");
     in.strOutFile = (m_dir / "pump-path").wstring();
-    ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
+    ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
     EXPECT_TRUE(fs::is_regular_file(m_dir / "pump-path"));
 
     // An empty name is refused even with a usable path, and the path keeps the ".txt".
     in.strOutFileName.clear();
     in.strOutFile = (m_dir / "other").wstring();
-    EXPECT_FALSE(RunNozzleCheck(in).bCompleted);
+    EXPECT_FALSE(RunNozzleCheck(in, WriteUserFile).bCompleted);
     EXPECT_EQ(in.strOutFileName, L".txt");
     EXPECT_EQ(fs::path(in.strOutFile), m_dir / "other.txt");
 }
 
 TEST_F(CheckRunTest, korean_file_name_arrives_as_utf8) {
     NozzleCheckInput in = chosen(L"펌프-노즐");
-    ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
+    ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
     EXPECT_TRUE(fs::is_regular_file(m_dir / fs::path(u8"펌프-노즐.txt")));
 }
 
@@ -180,8 +183,9 @@ TEST_F(CheckRunTest, report_whose_name_fills_the_name_limit_can_be_replaced) {
     for (const std::size_t nBytes : {240u, 255u}) {  // 255: NAME_MAX of the usual file systems
         SCOPED_TRACE(nBytes);
         NozzleCheckInput in = chosen(std::wstring(nBytes - 4, L'p') + L".txt");
-        ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
-        ASSERT_TRUE(RunNozzleCheck(in).bCompleted) << "the rewrite's temporary name must fit too";
+        ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
+        ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted)
+            << "the rewrite's temporary name must fit too";
         EXPECT_EQ(filesInDir(), 1u);
         fs::remove(fs::path(in.strOutFile));
     }
@@ -199,7 +203,7 @@ TEST_F(CheckRunTest, unwritable_destinations_are_refused) {
         NozzleCheckInput in = chosen(L"pump.txt");
         in.strOutFile = path;
         in.strResultLine = L"earlier line";
-        const NozzleCheckOutcome outcome = RunNozzleCheck(in);
+        const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
         EXPECT_FALSE(outcome.bCompleted) << std::string(path.begin(), path.end());
         EXPECT_EQ(outcome.strMessage, kMsgOutputFile);
         EXPECT_EQ(in.strResultLine, L"earlier line");
@@ -217,7 +221,7 @@ NozzleCheckOutcome runWithTinyFileSizeLimit(NozzleCheckInput& in) {
     struct rlimit tiny = saved;
     tiny.rlim_cur = 64;
     EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const NozzleCheckOutcome outcome = RunNozzleCheck(in);
+    const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
     return outcome;
@@ -250,7 +254,37 @@ TEST_F(CheckRunTest, rewrite_through_a_link_replaces_the_linked_file) {
     std::ofstream(real) << "old";
     fs::create_symlink(real, m_dir / "link.txt");
     NozzleCheckInput in = chosen(L"link.txt");
-    ASSERT_TRUE(RunNozzleCheck(in).bCompleted);
+    ASSERT_TRUE(RunNozzleCheck(in, WriteUserFile).bCompleted);
     EXPECT_TRUE(fs::is_symlink(m_dir / "link.txt"));
     EXPECT_EQ(readFile(real), ComposeCheckReport(in, EvaluateNozzleLoads(in)));
+}
+
+// A unit, arrangement or nozzle type outside the enums is refused with its own message, and no
+// report is written: it is never checked as lb or as an end-top pump.
+TEST_F(CheckRunTest, record_with_an_unknown_choice_is_refused_not_read_as_another) {
+    struct Case {
+        const char* szWhat;
+        void (*spoil)(NozzleCheckInput&);
+    };
+    const Case cases[] = {
+        {"unit 3", [](NozzleCheckInput& in) { in.nUnit = 3; }},
+        {"unit -1", [](NozzleCheckInput& in) { in.nUnit = -1; }},
+        {"pump type 3", [](NozzleCheckInput& in) { in.nPumpType = 3; }},
+        {"suction nozzle type 7", [](NozzleCheckInput& in) { in.nSucNozzType = 7; }},
+        {"discharge nozzle type -2", [](NozzleCheckInput& in) { in.nDisNozzType = -2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        NozzleCheckInput in = chosen(L"pump");
+        c.spoil(in);
+        const NozzleCheckOutcome outcome = RunNozzleCheck(in, WriteUserFile);
+        EXPECT_FALSE(outcome.bCompleted);
+        EXPECT_EQ(outcome.strMessage, kMsgUnknownChoice);
+        EXPECT_EQ(RefusalBeforeOutput(in, EvaluateNozzleLoads(in)), kMsgUnknownChoice);
+        EXPECT_EQ(filesInDir(), 0u);
+    }
+    EXPECT_EQ(NozzleTypesOfPumpType(5).nSucNozzType, -1);
+    int nF[3], nM[3];
+    EXPECT_FALSE(GetNozzAllowLoads(static_cast<NozzleType>(3), 6, UnitSI, nF, nM));
+    EXPECT_FALSE(GetNozzAllowLoads(EndNozzle, 6, static_cast<LoadUnit>(3), nF, nM));
 }

@@ -36,10 +36,18 @@ TEST(summary_test, cells_are_quoted_and_kept_from_running_as_formulas) {
 TEST(summary_test, rows_are_valid_utf8_but_report_paths_keep_their_bytes) {
     const std::string kFffd = "\xEF\xBF\xBD";
     SummaryRows rows;
-    rows.AddUnchecked(std::string("bad\xFF\0name", 9), "P-1\xFF", CaseStatus::Invalid,
-                      "line 2: FxSA: expected an integer, found \"\xE9\"");
-    rows.AddChecked("caf\xC3\xA9 \xC0", "P-2", EvaluateNozzleLoads(NExampleInput()),
-                    "out\xFF/caf_.txt", "msg");
+    StudyRow invalid;
+    invalid.strCase = std::string("bad\xFF\0name", 9);
+    invalid.strPump = "P-1\xFF";
+    SetUnchecked(invalid, CaseStatus::Invalid, "line 2: FxSA: expected an integer, found \"\xE9\"");
+    rows.Add(invalid);
+    StudyRow checked;
+    checked.strCase = "caf\xC3\xA9 \xC0";
+    checked.strPump = "P-2";
+    SetChecked(checked, EvaluateNozzleLoads(NExampleInput()));
+    checked.strReport = "out\xFF/caf_.txt";
+    checked.strMessage = "msg";
+    rows.Add(checked);
     const std::string& strText = rows.Text();
     const std::string strFirst = strText.substr(0, strText.find('\n'));
     EXPECT_TRUE(strFirst.starts_with("bad" + kFffd + kFffd + "name,invalid,")) << strFirst;

@@ -6,8 +6,8 @@
 
 namespace {
 
-StudyPageCase Checked(const char* szPump, const char* szCase, int nGoverning, double dGoverning) {
-    StudyPageCase row;
+StudyRow Checked(const char* szPump, const char* szCase, int nGoverning, double dGoverning) {
+    StudyRow row;
     row.strPump = szPump;
     row.strCase = szCase;
     row.dUtil.fill(0.25);
@@ -19,9 +19,9 @@ StudyPageCase Checked(const char* szPump, const char* szCase, int nGoverning, do
     return row;
 }
 
-StudyPageCase Unchecked(const char* szPump, const char* szCase, CaseStatus status,
-                        const char* szMessage) {
-    StudyPageCase row;
+StudyRow Unchecked(const char* szPump, const char* szCase, CaseStatus status,
+                   const char* szMessage) {
+    StudyRow row;
     row.strPump = szPump;
     row.strCase = szCase;
     row.status = status;
@@ -29,7 +29,7 @@ StudyPageCase Unchecked(const char* szPump, const char* szCase, CaseStatus statu
     return row;
 }
 
-const StudyPageHead kHead{"unit <300>.csv", "2026-12-11 15:00", "1.0.131202"};
+const StudyPageHead kHead{"unit <300>.csv", "2026-12-11 15:00", "1.0.131202", "reports"};
 
 // The pump names in the order of the overview's links.
 std::vector<std::string> OverviewOrder(const std::string& html) {
@@ -50,7 +50,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(study_page_test, pumps_worst_first_and_one_governing_cell_each) {
-    StudyPage page;
+    StudyFold page(true);
     page.Add(Checked("P-1", "P-1 sustained", 3, 0.40));
     page.Add(Checked("P-2", "P-2 hot", 8, 0.90));
     page.Add(Checked("P-2", "P-2 seismic", 8, 1.20));
@@ -59,13 +59,14 @@ TEST(study_page_test, pumps_worst_first_and_one_governing_cell_each) {
     page.Add(Checked("P-5", "P-5 a", 1, 0.60));
     page.Add(Checked("P-5", "P-5 b", 2, 0.60));  // a tie: the earlier row governs
     page.Add(Unchecked("P-6", "P-6 x", CaseStatus::Invalid, "line 9: FxSA: expected an integer"));
-    const std::string html = page.Html(kHead);
+    const std::string html = StudyPageHtml(page, kHead);
     EXPECT_EQ(OverviewOrder(html),
               (std::vector<std::string>{"P-6", "P-4", "P-2", "P-3", "P-5", "P-1"}));
     // One governing mark a checked pump, on its governing case's criterion.
     EXPECT_EQ(Count(html, " gov\""), 4u);
-    EXPECT_NE(html.find("<td>P-2 seismic</td><td class=\"st-failed\">"), std::string::npos);
-    const std::string strP5 = html.substr(html.find("<td>P-5 a</td>"));
+    EXPECT_NE(html.find("<td><bdi>P-2 seismic</bdi></td><td class=\"st-failed\">"),
+              std::string::npos);
+    const std::string strP5 = html.substr(html.find("<td><bdi>P-5 a</bdi></td>"));
     EXPECT_LT(strP5.find(" gov\""), strP5.find("P-5 b"));
     // A failed cell carries a word, not only a colour; refused and invalid rows their message.
     EXPECT_EQ(Count(html, "&#10007; fail</span>"), 2u);  // the seismic cell and its overview bar
@@ -76,12 +77,12 @@ TEST(study_page_test, pumps_worst_first_and_one_governing_cell_each) {
 }
 
 TEST(study_page_test, input_texts_are_escaped_and_nothing_comes_from_elsewhere) {
-    StudyPage page;
-    StudyPageCase row = Checked("<b>P&1</b>", "<script>alert(1)</script>", 0, 0.3);
-    row.strReportHref = HrefOfPath("reports/a b#\"?.txt");
+    StudyFold page(true);
+    StudyRow row = Checked("<b>P&1</b>", "<script>alert(1)</script>", 0, 0.3);
+    row.strReport = "out/a b#\"?.txt";  // linked from the page through the head's folder
     page.Add(row);
     page.Add(Unchecked("P'2", "c", CaseStatus::Invalid, "\"><img src=x onerror=alert(1)>"));
-    const std::string html = page.Html(kHead);
+    const std::string html = StudyPageHtml(page, kHead);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("<img"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
@@ -93,6 +94,28 @@ TEST(study_page_test, input_texts_are_escaped_and_nothing_comes_from_elsewhere) 
         EXPECT_EQ(html.find(szExternal), std::string::npos) << szExternal;
     }
     EXPECT_EQ(HrefOfPath("c:x.txt"), "c%3Ax.txt");  // never read as a scheme
+}
+
+// The group heads of a pump's table span the criteria of their paragraph, which stand together in
+// the criteria table: the heads and the columns under them cannot drift apart.
+TEST(study_page_test, paragraph_heads_span_their_criteria) {
+    int nStart = 0;
+    for (const char chParagraph : {'a', 'b', 'c'}) {
+        const int nSpan = CriteriaOfParagraph(chParagraph);
+        for (int i = nStart; i < nStart + nSpan; ++i) EXPECT_EQ(CriterionParagraph(i), chParagraph);
+        nStart += nSpan;
+    }
+    EXPECT_EQ(nStart, kCriterionCount);
+    StudyFold page(true);
+    page.Add(Checked("P-1", "P-1 a", 0, 0.5));
+    const std::string html = StudyPageHtml(page, kHead);
+    const std::regex head("colspan=\"([0-9]+)\" class=\"grp\"[^>]*>F\\.1\\.2-([abc])<");
+    int nHeads = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), head);
+         it != std::sregex_iterator(); ++it, ++nHeads) {
+        EXPECT_EQ(std::stoi((*it)[1]), CriteriaOfParagraph((*it)[2].str()[0])) << (*it)[2];
+    }
+    EXPECT_EQ(nHeads, 3);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "folder_writer.h"
+#include "temp_names.h"
+
 namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -62,15 +65,16 @@ ReportFolder::Opened ReportFolder::Open(const std::string& strPath, std::string&
         strError = bLocked ? "another batch is writing this report folder" : std::strerror(errno);
         return bLocked ? Opened::Locked : Opened::Failed;
     }
+    RemoveLeftTemporaries(m_nFolder, std::nullopt);
     m_pCloser = std::make_unique<BackgroundCloser>(kCloserThreads);
     return Opened::Yes;
 }
 
-std::optional<FileId> ReportFolder::Id() const {
-    struct stat status {};
-    if (m_nFolder < 0 || fstat(m_nFolder, &status) != 0) return std::nullopt;
-    return FileId{status.st_dev, status.st_ino};
+bool ReportFolder::Write(const std::string& strName, std::string_view content) const {
+    return WriteInFolder(m_nFolder, strName, content, m_pCloser.get());
 }
+
+std::optional<FileId> ReportFolder::Id() const { return IdOfOpenFile(m_nFolder); }
 
 bool ReportFolder::Sync(std::string& strError) const {
     if (syncfs(m_nFolder) != 0) {

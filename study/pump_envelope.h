@@ -4,23 +4,11 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "criteria.h"
-#include "summary.h"
-
-// One checked or unchecked row of the batch, as the envelope needs it.
-struct EnvelopeCase {
-    std::string_view strPump;  // the pump tag, or the case name where none was given
-    std::string_view strCase;
-    CaseStatus status = CaseStatus::Invalid;
-    // Passed and failed rows only:
-    std::array<double, kCriterionCount> dUtil{};
-    int nGoverning = 0;  // the row's own governing criterion
-    bool bWithinTable4 = false;
-};
+#include "study_row.h"
 
 // Folds the rows of a batch, in file order, into one row a pump; memory grows with the number of
 // pumps, not of cases.
@@ -29,9 +17,10 @@ class PumpEnvelope {
     struct Pump {
         std::string strPump;
         std::size_t nCases = 0;
-        std::array<std::size_t, 4> nByStatus{};  // passed, failed, refused, invalid
-        std::size_t nChecked = 0;                // passed and failed rows
-        std::string strGoverningCase;            // the rest is set once a row was checked
+        std::array<std::size_t, kCaseStatusCount> nByStatus{};  // by StatusSlot
+        std::size_t nChecked = 0;                               // passed and failed rows
+        std::string strGoverningCase;    // the rest is set once a row was checked
+        std::size_t nGoverningCase = 0;  // its place among the pump's rows
         int nGoverning = 0;
         double dGoverning = 0;
         std::array<double, kCriterionCount> dMax{};
@@ -41,7 +30,7 @@ class PumpEnvelope {
     };
 
     // Returns the pump's place in Pumps().
-    std::size_t Add(const EnvelopeCase& row);
+    std::size_t Add(const StudyRow& row);
     static std::string Header();
     // The CSV rows, in the order of each pump's first row in the batch.
     std::string Rows() const;

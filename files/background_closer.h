@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "report_file.h"
+#include "folder_writer.h"
 
 class BackgroundCloser : public ReplacedReportCloser {
   public:

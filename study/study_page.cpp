@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
+
+#include "csv_cell.h"
+#include "user_text.h"
 
 namespace {
 
@@ -39,13 +43,23 @@ const char* kParagraphHeads[3][2] = {{"a", "F.1.2-a: each component within twice
                                      {"b", "F.1.2-b: resultants of each nozzle"},
                                      {"c", "F.1.2-c: both nozzles at the pump centre"}};
 
-// Ranks the pumps worst first: invalid, refused, then by governing utilisation, nan greatest.
-double Severity(const PumpEnvelope::Pump& pump) {
-    if (pump.nByStatus[3] > 0) return INFINITY;
-    if (pump.nByStatus[2] > 0) return 1e300;
-    if (pump.nChecked == 0) return -1;
-    return std::isnan(pump.dGoverning) ? 1e299 : pump.dGoverning;
+// Ranks the pumps worst first: invalid, refused, then by governing utilisation, nan greatest; true
+// when pump a comes before pump b.
+bool WorseThan(const PumpEnvelope::Pump& a, const PumpEnvelope::Pump& b) {
+    const auto rank = [](const PumpEnvelope::Pump& pump) {
+        return pump.nByStatus[StatusSlot(CaseStatus::Invalid)] > 0   ? 3
+               : pump.nByStatus[StatusSlot(CaseStatus::Refused)] > 0 ? 2
+               : pump.nChecked > 0                                   ? 1
+                                                                     : 0;
+    };
+    const int nRankA = rank(a), nRankB = rank(b);
+    if (nRankA != nRankB) return nRankA > nRankB;
+    return nRankA == 1 && RanksAbove(a.dGoverning, b.dGoverning);
 }
+
+// A name as the page shows it: isolated, so that a name written right to left, or one that tries
+// to turn the direction around, cannot reorder the rest of its row.
+std::string Isolated(std::string_view strName) { return "<bdi>" + HtmlEscaped(strName) + "</bdi>"; }
 
 std::string Utilisation(double dVal) {
     std::string strOut;
@@ -84,27 +98,15 @@ std::string StatusCell(CaseStatus status) {
 
 std::string Anchor(std::size_t nPump) { return "pump-" + std::to_string(nPump + 1); }
 
-// The row that governs the pump, as the envelope chooses it: the greatest governing utilisation,
-// nan greatest, the earlier row on a tie. Returns the size of `rows` when none was checked.
-std::size_t GoverningRow(const std::vector<StudyPageCase>& rows) {
-    std::size_t nBest = rows.size();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const StudyPageCase& row = rows[i];
-        if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) continue;
-        const double d = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
-        if (nBest == rows.size()) {
-            nBest = i;
-            continue;
-        }
-        const double dBest = rows[nBest].dUtil[static_cast<std::size_t>(rows[nBest].nGoverning)];
-        if (!std::isnan(dBest) && (std::isnan(d) || d > dBest)) nBest = i;
-    }
-    return nBest;
-}
-
 }  // namespace
 
 std::string HtmlEscaped(std::string_view text) {
+    // A page that declares UTF-8 carries only UTF-8, and no control that a browser would hide.
+    std::string strVisible;
+    if (!IsVisibleText(text)) {
+        strVisible = VisibleText(text);
+        text = strVisible;
+    }
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
@@ -150,23 +152,23 @@ std::string HrefOfPath(std::string_view path) {
     return out;  // ':' is written as %3A, so that no name reads as a scheme
 }
 
-void StudyPage::Add(StudyPageCase row) {
-    EnvelopeCase envelopeCase;
-    envelopeCase.strPump = row.strPump;
-    envelopeCase.strCase = row.strCase;
-    envelopeCase.status = row.status;
-    envelopeCase.dUtil = row.dUtil;
-    envelopeCase.nGoverning = row.nGoverning;
-    envelopeCase.bWithinTable4 = row.bWithinTable4;
-    const std::size_t nPump = m_envelope.Add(envelopeCase);
-    if (nPump == m_casesByPump.size()) m_casesByPump.emplace_back();
-    m_casesByPump[nPump].push_back(std::move(row));
+namespace {
+
+// The link of a checked row to its report, from the page's folder; empty when it has none.
+std::string ReportHref(const StudyRow& row, const StudyPageHead& head) {
+    if (!row.IsChecked() || !head.strReportHrefFolder || row.strReport.empty()) return {};
+    namespace fs = std::filesystem;
+    const fs::path report = fs::path(row.strReport).filename();
+    return HrefOfPath((fs::path(*head.strReportHrefFolder) / report).string());
 }
 
-std::string StudyPage::Html(const StudyPageHead& head) const {
-    const auto& pumps = m_envelope.Pumps();
+}  // namespace
+
+std::string StudyPageHtml(const StudyFold& fold, const StudyPageHead& head) {
+    const auto& pumps = fold.Envelope().Pumps();
+    const auto& rowsByPump = fold.RowsByPump();
     std::string out;
-    out.reserve(4096 + m_casesByPump.size() * 512);
+    out.reserve(4096 + rowsByPump.size() * 512);
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<title>Nozzle load study: " + HtmlEscaped(head.strBatchName) + "</title>\n";
     out += "<style>";
@@ -174,16 +176,16 @@ std::string StudyPage::Html(const StudyPageHead& head) const {
     out += "</style>\n</head>\n<body>\n";
 
     // Head: what was run, when, and how it came out.
-    std::array<std::size_t, 4> nPumpsBy{}, nCasesBy{};
+    std::array<std::size_t, kCaseStatusCount> nPumpsBy{}, nCasesBy{};
     for (const auto& pump : pumps) {
-        ++nPumpsBy[static_cast<std::size_t>(pump.WorstStatus())];
-        for (std::size_t i = 0; i < 4; ++i) nCasesBy[i] += pump.nByStatus[i];
+        ++nPumpsBy[StatusSlot(pump.WorstStatus())];
+        for (std::size_t i = 0; i < kCaseStatusCount; ++i) nCasesBy[i] += pump.nByStatus[i];
     }
-    const auto counts = [](const std::array<std::size_t, 4>& n) {
+    const auto counts = [](const std::array<std::size_t, kCaseStatusCount>& n) {
         return std::to_string(n[0]) + " passed, " + std::to_string(n[1]) + " failed, " +
                std::to_string(n[2]) + " refused, " + std::to_string(n[3]) + " invalid";
     };
-    out += "<h1>Nozzle load study: " + HtmlEscaped(head.strBatchName) + "</h1>\n";
+    out += "<h1>Nozzle load study: " + Isolated(head.strBatchName) + "</h1>\n";
     out += "<p class=\"head\">API STD 610 (10th edition 2004) Table 4 and paragraph F.1.2. Run " +
            HtmlEscaped(head.strRunTime) + " by quenmar-check " + HtmlEscaped(head.strVersion) +
            ".</p>\n";
@@ -199,9 +201,8 @@ std::string StudyPage::Html(const StudyPageHead& head) const {
     // Overview, worst first; a stable sort keeps the batch's order among equals.
     std::vector<std::size_t> order(pumps.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return Severity(pumps[a]) > Severity(pumps[b]);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return WorseThan(pumps[a], pumps[b]); });
     out +=
         "<h2>Pumps, worst first</h2>\n<table>\n<thead><tr><th scope=\"col\">Pump</th>"
         "<th scope=\"col\">Status</th><th scope=\"col\">Cases</th>"
@@ -210,14 +211,14 @@ std::string StudyPage::Html(const StudyPageHead& head) const {
         "\n<tbody>\n";
     for (const std::size_t nPump : order) {
         const auto& pump = pumps[nPump];
-        out += "<tr><td><a href=\"#" + Anchor(nPump) + "\">" + HtmlEscaped(pump.strPump) +
-               "</a></td>" + StatusCell(pump.WorstStatus()) + "<td class=\"n\">" +
+        out += "<tr><td><bdi><a href=\"#" + Anchor(nPump) + "\">" + HtmlEscaped(pump.strPump) +
+               "</a></bdi></td>" + StatusCell(pump.WorstStatus()) + "<td class=\"n\">" +
                std::to_string(pump.nCases) + "</td>";
         if (pump.nChecked == 0) {
             out += "<td></td><td></td><td></td><td></td></tr>\n";
             continue;
         }
-        out += "<td>" + HtmlEscaped(pump.strGoverningCase) + "</td><td>" +
+        out += "<td>" + Isolated(pump.strGoverningCase) + "</td><td>" +
                CriterionName(pump.nGoverning) + "</td>";
         const double d = pump.dGoverning;
         UtilisationCell(out, "g", d, std::isnan(d) || pump.nByStatus[1] > 0, false, 8);
@@ -229,13 +230,13 @@ std::string StudyPage::Html(const StudyPageHead& head) const {
     // One section a pump, in the batch's order.
     for (std::size_t nPump = 0; nPump < pumps.size(); ++nPump) {
         const auto& pump = pumps[nPump];
-        out += "<section id=\"" + Anchor(nPump) + "\">\n<h2>" + HtmlEscaped(pump.strPump) + ": " +
+        out += "<section id=\"" + Anchor(nPump) + "\">\n<h2>" + Isolated(pump.strPump) + ": " +
                StatusName(pump.WorstStatus()) +
                "</h2>\n<table>\n<thead><tr>"
                "<th scope=\"col\" rowspan=\"2\">Load case</th>"
                "<th scope=\"col\" rowspan=\"2\">Status</th>";
         for (int k = 0; k < 3; ++k) {
-            const int nSpan = k == 0 ? 12 : k == 1 ? 2 : 3;
+            const int nSpan = CriteriaOfParagraph(kParagraphHeads[k][0][0]);
             out += "<th scope=\"colgroup\" colspan=\"" + std::to_string(nSpan) +
                    "\" class=\"grp\" title=\"" + kParagraphHeads[k][1] + "\">F.1.2-" +
                    kParagraphHeads[k][0] + "</th>";
@@ -247,21 +248,21 @@ std::string StudyPage::Html(const StudyPageHead& head) const {
             out += "</th>";
         }
         out += "</tr></thead>\n<tbody>\n";
-        const auto& rows = m_casesByPump[nPump];
-        const std::size_t nGoverningRow = GoverningRow(rows);
+        const auto& rows = rowsByPump[nPump];
+        const std::size_t nGoverningRow = pump.nChecked > 0 ? pump.nGoverningCase : rows.size();
         for (std::size_t nRow = 0; nRow < rows.size(); ++nRow) {
-            const StudyPageCase& row = rows[nRow];
+            const StudyRow& row = rows[nRow];
             out += "<tr><td>";
-            if (!row.strReportHref.empty()) {
-                out += "<a href=\"" + HtmlEscaped(row.strReportHref) + "\">" +
-                       HtmlEscaped(row.strCase) + "</a>";
+            if (const std::string strHref = ReportHref(row, head); !strHref.empty()) {
+                out += "<bdi><a href=\"" + HtmlEscaped(strHref) + "\">" + HtmlEscaped(row.strCase) +
+                       "</a></bdi>";
             } else {
-                out += HtmlEscaped(row.strCase);
+                out += Isolated(row.strCase);
             }
             out += "</td>" + StatusCell(row.status);
-            if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) {
+            if (!row.IsChecked()) {
                 out += "<td class=\"msg\" colspan=\"" + std::to_string(kCriterionCount) + "\">" +
-                       HtmlEscaped(row.strMessage) + "</td></tr>\n";
+                       Isolated(row.strMessage) + "</td></tr>\n";
                 continue;
             }
             for (int i = 0; i < kCriterionCount; ++i) {

@@ -1,28 +1,6 @@
-#include "envelope.h"
+#include "pump_envelope.h"
 
-#include <cmath>
-
-namespace {
-// nan counts as the greatest: such a criterion always fails.
-bool Exceeds(double dThis, double dBest) {
-    return !std::isnan(dBest) && (std::isnan(dThis) || dThis > dBest);
-}
-
-std::size_t StatusSlot(CaseStatus status) {
-    switch (status) {
-        case CaseStatus::Passed:
-            return 0;
-        case CaseStatus::Failed:
-            return 1;
-        case CaseStatus::Refused:
-            return 2;
-        case CaseStatus::Invalid:
-            return 3;
-    }
-    return 3;
-}
-
-}  // namespace
+#include "csv_cell.h"
 
 // The worst status among the counts: invalid, then refused, then failed, then passed.
 CaseStatus PumpEnvelope::Pump::WorstStatus() const {
@@ -32,7 +10,7 @@ CaseStatus PumpEnvelope::Pump::WorstStatus() const {
     return CaseStatus::Passed;
 }
 
-std::size_t PumpEnvelope::Add(const EnvelopeCase& row) {
+std::size_t PumpEnvelope::Add(const StudyRow& row) {
     // A study lists a pump's load cases one after another: the pump of the row before is the
     // likeliest, and costs no look-up.
     if (m_nLast >= m_pumps.size() || m_pumps[m_nLast].strPump != row.strPump) {
@@ -46,17 +24,19 @@ std::size_t PumpEnvelope::Add(const EnvelopeCase& row) {
     Pump& pump = m_pumps[m_nLast];
     ++pump.nCases;
     ++pump.nByStatus[StatusSlot(row.status)];
-    if (row.status != CaseStatus::Passed && row.status != CaseStatus::Failed) return m_nLast;
+    if (!row.IsChecked()) return m_nLast;
 
-    const double dRowGoverning = row.dUtil[static_cast<std::size_t>(row.nGoverning)];
+    const double dRowGoverning = row.GoverningUtilisation();
     // The earlier row keeps a tie.
-    if (pump.nChecked == 0 || Exceeds(dRowGoverning, pump.dGoverning)) {
+    if (pump.nChecked == 0 || RanksAbove(dRowGoverning, pump.dGoverning)) {
         pump.strGoverningCase = row.strCase;
+        pump.nGoverningCase = pump.nCases - 1;
         pump.nGoverning = row.nGoverning;
         pump.dGoverning = dRowGoverning;
     }
     for (std::size_t i = 0; i < row.dUtil.size(); ++i) {
-        if (pump.nChecked == 0 || Exceeds(row.dUtil[i], pump.dMax[i])) pump.dMax[i] = row.dUtil[i];
+        if (pump.nChecked == 0 || RanksAbove(row.dUtil[i], pump.dMax[i]))
+            pump.dMax[i] = row.dUtil[i];
     }
     pump.bAllWithinTable4 = pump.bAllWithinTable4 && row.bWithinTable4;
     ++pump.nChecked;
@@ -76,7 +56,7 @@ std::string PumpEnvelope::Header() {
 std::string PumpEnvelope::Rows() const {
     std::string strRows;
     for (const Pump& pump : m_pumps) {
-        strRows += CsvCell(pump.strPump);
+        AppendTextCell(strRows, pump.strPump);
         strRows += ',' + std::to_string(pump.nCases) + ',' + StatusName(pump.WorstStatus());
         for (const std::size_t n : pump.nByStatus) strRows += ',' + std::to_string(n);
         strRows += ',';
@@ -86,7 +66,7 @@ std::string PumpEnvelope::Rows() const {
             strRows += '\n';
             continue;
         }
-        strRows += CsvCell(pump.strGoverningCase);
+        AppendTextCell(strRows, pump.strGoverningCase);
         strRows += ',';
         strRows += CriterionName(pump.nGoverning);
         strRows += ',';

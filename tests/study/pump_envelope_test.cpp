@@ -1,4 +1,4 @@
-#include "envelope.h"
+#include "pump_envelope.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 namespace {
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-EnvelopeCase Checked(const char* szPump, const char* szCase, int nGoverning, double dGoverning,
-                     bool bWithin = true) {
-    EnvelopeCase row;
+StudyRow Checked(const char* szPump, const char* szCase, int nGoverning, double dGoverning,
+                 bool bWithin = true) {
+    StudyRow row;
     row.strPump = szPump;
     row.strCase = szCase;
     row.dUtil.fill(0.1);
@@ -26,8 +26,8 @@ EnvelopeCase Checked(const char* szPump, const char* szCase, int nGoverning, dou
     return row;
 }
 
-EnvelopeCase Unchecked(const char* szPump, CaseStatus status) {
-    EnvelopeCase row;
+StudyRow Unchecked(const char* szPump, CaseStatus status) {
+    StudyRow row;
     row.strPump = szPump;
     row.strCase = "x";
     row.status = status;

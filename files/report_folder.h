@@ -6,9 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "background_closer.h"
-#include "output_file.h"
+#include "file_id.h"
 
 class ReportFolder {
   public:
@@ -19,15 +20,19 @@ class ReportFolder {
     ReportFolder(const ReportFolder&) = delete;
     ReportFolder& operator=(const ReportFolder&) = delete;
 
-    // Creates the folder and any missing folder above it, opens it and takes its lock. Failed,
+    // Creates the folder and any missing folder above it, opens it and takes its lock, and removes
+    // the temporary files that a killed batch left in it. Failed,
     // with the reason in strError, when it cannot be created or opened (a file is in the way, a
     // folder above may not be written); Locked when another batch holds the lock.
     Opened Open(const std::string& strPath, std::string& strError);
 
-    int Descriptor() const { return m_nFolder; }
-    // Where the reports replaced in the folder leave their last descriptors; nullptr before Open.
-    ReplacedReportCloser* Closer() const { return m_pCloser.get(); }
+    bool IsOpen() const { return m_nFolder >= 0; }
     std::optional<FileId> Id() const;
+
+    // Writes a report named strName (a name the program chose) into the open folder, as
+    // WriteInFolder does; the replaced reports are closed on threads of the folder's own. Safe to
+    // call from several threads. False when it could not be written whole.
+    bool Write(const std::string& strName, std::string_view content) const;
 
     // Syncs the file system that holds the folder, so that every report written into it is on
     // the disk. False, with the reason in strError, when a write could not reach the disk.

@@ -1,0 +1,62 @@
+#pragma once
+// The files a study writes beside its reports, behind one interface and listed once. A batch
+// opens every output the user named before the first check, hands each the rows in file order,
+// and commits them all once the last row was checked. Adding an output is a class of its own and
+// one row of StudyOutputKinds(); the options, the help, the clash checks, the name reservations
+// in the report folder and the clean-up on a signal all follow the list.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "study_fold.h"
+#include "study_row.h"
+
+// What every output may need to know of the run.
+struct StudyRunInfo {
+    std::string strBatchName;  // the batch file's name, without its folder
+    std::string strRunTime;    // local date and time the run started, as shown
+    std::string strVersion;    // the tool's version
+    std::optional<std::string> strReportFolder;  // as given; none when no reports are written
+};
+
+class StudyOutput {
+  public:
+    virtual ~StudyOutput() = default;
+
+    // The text before the first row (a CSV header); empty for none.
+    virtual std::string Head() const { return {}; }
+
+    // An output that writes each chunk's rows as they come formats them here, on the worker
+    // thread that checked them, appending to strOut; the batch writes the texts in file order.
+    virtual bool WritesRowsAsTheyCome() const { return false; }
+    virtual void FormatRows(std::span<const StudyRow> rows, std::string& strOut) const {
+        (void)rows;
+        (void)strOut;
+    }
+
+    // An output written at the end reads the fold: whether it needs every row kept there.
+    virtual bool NeedsRowsKept() const { return false; }
+    // The text after the last row, from the fold of every row; empty for none.
+    virtual std::string Tail(const StudyFold& fold) const {
+        (void)fold;
+        return {};
+    }
+};
+
+struct StudyOutputKind {
+    const char* szOption;     // "--summary"
+    const char* szHelp;       // the option's line of --help
+    bool bStdoutWithoutPath;  // written to stdout when the option is not given
+    const char* szErrorNoun;  // what an error line calls it before "could not be written"
+    // The output for the path the user gave (strPath; empty for stdout).
+    std::unique_ptr<StudyOutput> (*make)(const StudyRunInfo& run, const std::string& strPath);
+};
+
+// Every output a study can write, in the order they are committed.
+std::span<const StudyOutputKind> StudyOutputKinds();
+
+// The folder strFolder as a relative path from the folder strFrom, for links between files of
+// one run; empty when they are the same folder.
+std::string RelativeFolder(const std::string& strFolder, const std::string& strFrom);
