@@ -15,9 +15,9 @@
 
 // What every output may need to know of the run.
 struct StudyRunInfo {
-    std::string strBatchName;  // the batch file's name, without its folder
-    std::string strRunTime;    // local date and time the run started, as shown
-    std::string strVersion;    // the tool's version
+    std::string strBatchName;                    // the batch file's name, without its folder
+    std::string strRunTime;                      // local date and time the run started, as shown
+    std::string strVersion;                      // the tool's version
     std::optional<std::string> strReportFolder;  // as given; none when no reports are written
 };
 
