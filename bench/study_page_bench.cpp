@@ -9,15 +9,15 @@
 
 namespace {
 
-StudyPage MakePage(std::size_t nCases) {
+StudyFold MakePage(std::size_t nCases) {
     std::mt19937 rng(610);
     std::uniform_real_distribution<double> util(0.0, 1.3);
-    StudyPage page;
+    StudyFold page(true);
     for (std::size_t i = 0; i < nCases; ++i) {
-        StudyPageCase row;
+        StudyRow row;
         row.strPump = "P-" + std::to_string(i / 10 + 1);
         row.strCase = row.strPump + " load case " + std::to_string(i % 10 + 1);
-        row.strReportHref = "reports/" + row.strCase + ".txt";
+        row.strReport = "reports/" + row.strCase + ".txt";
         for (std::size_t k = 0; k < row.dUtil.size(); ++k) {
             row.dUtil[k] = util(rng);
             row.bFailed[k] = row.dUtil[k] > 1.0;
@@ -32,7 +32,7 @@ StudyPage MakePage(std::size_t nCases) {
                 row.nGoverning = static_cast<int>(k);
             }
         }
-        page.Add(std::move(row));
+        page.Add(row);
     }
     return page;
 }
@@ -41,7 +41,7 @@ StudyPage MakePage(std::size_t nCases) {
 void BM_StudyPageFold(benchmark::State& state) {
     const auto nCases = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
-        const StudyPage page = MakePage(nCases);
+        const StudyFold page = MakePage(nCases);
         benchmark::DoNotOptimize(&page);
     }
     state.SetComplexityN(state.range(0));
@@ -55,11 +55,11 @@ BENCHMARK(BM_StudyPageFold)
 // Writing the page once the batch has ended.
 void BM_StudyPage(benchmark::State& state) {
     const auto nCases = static_cast<std::size_t>(state.range(0));
-    const StudyPageHead head{"unit.csv", "2026-12-11 10:00:00 +0000", "1.0"};
-    const StudyPage page = MakePage(nCases);
+    const StudyPageHead head{"unit.csv", "2026-12-11 10:00:00 +0000", "1.0", ""};
+    const StudyFold page = MakePage(nCases);
     std::size_t nBytes = 0;
     for (auto _ : state) {
-        const std::string strHtml = page.Html(head);
+        const std::string strHtml = StudyPageHtml(page, head);
         nBytes = strHtml.size();
         benchmark::DoNotOptimize(strHtml.data());
     }
