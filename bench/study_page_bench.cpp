@@ -55,7 +55,7 @@ BENCHMARK(BM_StudyPageFold)
 // Writing the page once the batch has ended.
 void BM_StudyPage(benchmark::State& state) {
     const auto nCases = static_cast<std::size_t>(state.range(0));
-    const StudyPageHead head{"unit.csv", "2026-12-11 10:00:00 +0000", "1.0", ""};
+    const StudyPageHead head{"unit.csv", "2026-12-11 10:00:00 +0000", "1.0", "reports"};
     const StudyFold page = MakePage(nCases);
     std::size_t nBytes = 0;
     for (auto _ : state) {
