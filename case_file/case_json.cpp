@@ -202,7 +202,8 @@ std::optional<CaseError> DuplicateAt(const std::optional<DuplicateKey>& dup,
 }
 
 std::optional<CaseError> ReadNozzle(const json& value, const std::string& strField,
-                                    const std::optional<DuplicateKey>& dup, NozzleCase& nozzle) {
+                                    const std::optional<DuplicateKey>& dup, CaseJsonUse use,
+                                    NozzleCase& nozzle) {
     if (!value.is_object()) return CaseError{strField, "expected an object, found " + Echo(value)};
     std::size_t nIndex = 0;
     for (const auto& [key, item] : value.items()) {
@@ -214,6 +215,10 @@ std::optional<CaseError> ReadNozzle(const json& value, const std::string& strFie
             nozzle.strSize = std::move(strSize);
         } else if (key == "position_mm") {
             if (auto error = ReadIntArray(item, strItemField, nozzle.nPosition)) return error;
+        } else if (key == "applied" && use == CaseJsonUse::PumpLine) {
+            return CaseError{strItemField,
+                             "not used in a pump list: the loads come from the "
+                             "node-load table"};
         } else if (key == "applied") {
             if (auto error = ReadIntArray(item, strItemField, nozzle.nApplied)) return error;
         } else if (key == "allowable") {
@@ -304,9 +309,24 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use,
             if (!nUnit) return CaseError{key, UnknownUnit(Echo(item))};
             out.nUnit = *nUnit;
         } else if (key == "suction") {
-            if (auto error = ReadNozzle(item, key, dup, out.suction)) return error;
+            if (auto error = ReadNozzle(item, key, dup, use, out.suction)) return error;
         } else if (key == "discharge") {
-            if (auto error = ReadNozzle(item, key, dup, out.discharge)) return error;
+            if (auto error = ReadNozzle(item, key, dup, use, out.discharge)) return error;
+        } else if ((key == "suction_node" || key == "discharge_node") &&
+                   use == CaseJsonUse::PumpLine) {
+            std::string& strNode =
+                key == "suction_node" ? out.strSuctionNode : out.strDischargeNode;
+            if (item.is_string()) {
+                strNode = item.get<std::string>();
+            } else if (item.is_number_integer()) {
+                strNode = item.dump();
+            } else {
+                return CaseError{key, "expected a node name or number, found " + Echo(item)};
+            }
+        } else if ((key == "case" || key == "output") && use == CaseJsonUse::PumpLine) {
+            return CaseError{key,
+                             "not used in a pump list: each load case of the node-load table "
+                             "makes a case"};
         } else if (key == "case") {
             // A single case file may carry its name too, so that a batch line can be saved as one.
             out.strName = item.get<std::string>();

@@ -30,6 +30,10 @@ struct CheckCase {
     std::optional<ModelAxes> axes;           // the stress model's axes; none = the pump's own
     bool bLoadsOnPipe = false;               // loads on the pipe's end: every one changes sign
     std::optional<double> dAllowableFactor;  // a contract's multiple of Table 4; none = 1
+    // A pump list's row: the stress model's nodes of the two nozzles (trimmed when compared);
+    // empty in a case.
+    std::string strSuctionNode;
+    std::string strDischargeNode;
 
     // The tag that groups the case with the other load cases of its pump.
     const std::string& PumpTag() const { return strPump.empty() ? strName : strPump; }

@@ -16,6 +16,7 @@
 #include "case_csv.h"
 #include "case_json.h"
 #include "case_name.h"
+#include "case_source.h"
 #include "check_pool.h"
 #include "exit_codes.h"
 #include "input_file.h"
@@ -190,15 +191,6 @@ class BatchRun {
 };
 
 // The cases of a batch file, one at a time; blank rows and lines are skipped.
-class CaseSource {
-  public:
-    virtual ~CaseSource() = default;
-    // Moves to the next case; false at the end of the file.
-    virtual bool NextCase() = 0;
-    // Fills a job from the case NextCase moved to.
-    virtual void Fill(BatchJob& job) = 0;
-};
-
 class CsvCases : public CaseSource {
   public:
     explicit CsvCases(std::istream& in) : m_reader(in) {}
@@ -329,10 +321,15 @@ std::vector<NamedOutput> OutputsOf(const BatchOptions& options) {
     return outputs;
 }
 
-int RefuseOutputOverInput(const BatchOptions& options, const BatchInput& input) {
-    if (const auto strClash = OutputClash(options.strCasesPath, input.id, OutputsOf(options))) {
-        PrintError(*strClash);
-        return kExitUsage;
+int RefuseOutputOverInputs(const BatchOptions& options, const std::vector<StudyInput>& inputs,
+                           const std::vector<ExtraOutput*>& extras) {
+    std::vector<NamedOutput> outputs = OutputsOf(options);
+    for (const ExtraOutput* extra : extras) outputs.push_back({extra->strOption, extra->strPath});
+    for (const StudyInput& input : inputs) {
+        if (const auto strClash = OutputClash(input.strPath, input.id, outputs)) {
+            PrintError(*strClash);
+            return kExitUsage;
+        }
     }
     return 0;
 }
@@ -459,22 +456,27 @@ int CommitOutputs(RunOutputs& outputs) {
 
 }  // namespace
 
-int RunBatch(const BatchOptions& options) {
+int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<StudyInput>& inputs,
+             const std::vector<ExtraOutput*>& extras) {
     const std::time_t started = std::time(nullptr);
-    BatchInput input;
     ReportFolder folder;
     RunOutputs outputs;
     try {
-        if (const int nExit = OpenBatchFile(options, input)) return nExit;
-        if (const int nExit = RefuseOutputOverInput(options, input)) return nExit;
+        if (const int nExit = RefuseOutputOverInputs(options, inputs, extras)) return nExit;
         // An empty batch would pass without a check; it is more likely the wrong file.
-        if (!input.cases->NextCase()) {
+        if (!cases.NextCase()) {
             PrintError("no cases in " + options.strCasesPath);
             return kExitUsage;
         }
         // An output may go into the report folder, so the folder comes first.
         if (const int nExit = CreateReportFolder(options, folder)) return nExit;
         if (const int nExit = OpenOutputs(options, started, outputs)) return nExit;
+        for (ExtraOutput* extra : extras) {
+            if (std::string strError; !extra->file.Open(extra->strPath, strError)) {
+                PrintError(extra->strPath + ": cannot create: " + strError);
+                return kExitIoError;
+            }
+        }
         bool bFolds = false, bKeepsRows = false;
         for (const auto& output : outputs) {
             bFolds |= !output->output->WritesRowsAsTheyCome();
@@ -482,13 +484,18 @@ int RunBatch(const BatchOptions& options) {
         }
         std::optional<StudyFold> fold;
         if (bFolds) fold.emplace(bKeepsRows);
-        const int nExit =
-            CheckCases(options, folder, *input.cases, outputs, fold ? &*fold : nullptr);
+        const int nExit = CheckCases(options, folder, cases, outputs, fold ? &*fold : nullptr);
         if (fold) {
             if (const int nWriteExit = WriteTails(outputs, *fold)) return nWriteExit;
         }
         if (const int nSyncExit = SyncReports(options, folder)) return nSyncExit;
         if (const int nCommitExit = CommitOutputs(outputs)) return nCommitExit;
+        for (ExtraOutput* extra : extras) {
+            if (std::string strError; !extra->file.Commit(strError)) {
+                PrintError(extra->strPath + ": could not be written completely: " + strError);
+                return kExitIoError;
+            }
+        }
         return nExit;
     } catch (const std::ios_base::failure& e) {
         // The stream buffer throws when the file fails under it (a lost device, say); the
@@ -496,4 +503,15 @@ int RunBatch(const BatchOptions& options) {
         PrintError(options.strCasesPath + ": cannot read: " + e.what());
         return kExitUsage;
     }
+}
+
+int RunBatch(const BatchOptions& options) {
+    BatchInput input;
+    try {
+        if (const int nExit = OpenBatchFile(options, input)) return nExit;
+    } catch (const std::ios_base::failure& e) {
+        PrintError(options.strCasesPath + ": cannot read: " + e.what());
+        return kExitUsage;
+    }
+    return RunStudy(options, *input.cases, {{options.strCasesPath, input.id}}, {});
 }

@@ -5,6 +5,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "file_id.h"
+#include "output_file.h"
+
+class CaseSource;
 
 struct BatchOptions {
     std::string strCasesPath;              // .csv, or .jsonl / .ndjson for JSON Lines
@@ -26,3 +32,22 @@ struct BatchOptions {
 // and 1 mean that every report counted and every output are on the disk. Errors that stop the
 // batch go to stderr as one line.
 int RunBatch(const BatchOptions& options);
+
+// A file a study reads, which no output may overwrite.
+struct StudyInput {
+    std::string strPath;
+    FileId id;
+};
+
+// An output of the run besides the study's own (the joined rows of a pump study): opened with
+// them before the first case and committed after them when the run ends with 0, 1 or 2.
+struct ExtraOutput {
+    std::string strOption;  // "--write-batch"
+    std::string strPath;
+    OutputFile file;
+};
+
+// The run of RunBatch on cases from any source: the same checks, reports and outputs, the same
+// exit statuses. options.strCasesPath names the study in messages and on the page.
+int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<StudyInput>& inputs,
+             const std::vector<ExtraOutput*>& extras);

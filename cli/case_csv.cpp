@@ -30,19 +30,34 @@ enum Column : int {
     ColUpAxis,
     ColLoadsOn,
     ColAllowableFactor,
+    ColSuctionNode,  // a pump list's nodes in the node-load table
+    ColDischargeNode,
     ColCount,
 };
 
 const std::vector<std::string> kColumnNames = {
-    "case",  "pump_type",  "unit",    "suc_size", "dis_size",
-    "xSuc",  "ySuc",       "zSuc",    "xDis",     "yDis",
-    "zDis",  "FxSA",       "FySA",    "FzSA",     "MxSA",
-    "MySA",  "MzSA",       "FxDA",    "FyDA",     "FzDA",
-    "MxDA",  "MyDA",       "MzDA",    "FxST4",    "FyST4",
-    "FzST4", "MxST4",      "MyST4",   "MzST4",    "FxDT4",
-    "FyDT4", "FzDT4",      "MxDT4",   "MyDT4",    "MzDT4",
-    "pump",  "shaft_axis", "up_axis", "loads_on", "allowable_factor",
+    "case",         "pump_type",      "unit",    "suc_size", "dis_size",
+    "xSuc",         "ySuc",           "zSuc",    "xDis",     "yDis",
+    "zDis",         "FxSA",           "FySA",    "FzSA",     "MxSA",
+    "MySA",         "MzSA",           "FxDA",    "FyDA",     "FzDA",
+    "MxDA",         "MyDA",           "MzDA",    "FxST4",    "FyST4",
+    "FzST4",        "MxST4",          "MyST4",   "MzST4",    "FxDT4",
+    "FyDT4",        "FzDT4",          "MxDT4",   "MyDT4",    "MzDT4",
+    "pump",         "shaft_axis",     "up_axis", "loads_on", "allowable_factor",
+    "suction_node", "discharge_node",
 };
+
+// A batch names its cases and gives their loads; a pump list names each pump's nodes instead, and
+// the loads come from the node-load table.
+bool BelongsTo(int nColumn, CaseCsvUse use) {
+    switch (use) {
+        case CaseCsvUse::Batch:
+            return nColumn < ColSuctionNode;
+        case CaseCsvUse::PumpList:
+            return nColumn != ColCase && (nColumn < ColFxSA || nColumn >= ColFxST4);
+    }
+    return false;
+}
 
 // A cell as an error line shows it: quoted, on one line, at most 40 bytes of it.
 std::string Echo(const std::string& strCell) {
@@ -123,6 +138,10 @@ std::optional<CaseError> ReadStudyCells(const Cell& cell, CheckCase& out) {
 // One cell into the case; an empty cell keeps the default.
 std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, CheckCase& out) {
     // The study's cells are read together once the row is read: the two axes go as a pair.
+    if (nColumn == ColSuctionNode || nColumn == ColDischargeNode) {
+        (nColumn == ColSuctionNode ? out.strSuctionNode : out.strDischargeNode) = strCell;
+        return std::nullopt;
+    }
     if (strCell.empty() || nColumn >= ColPump) return std::nullopt;
     NozzleCase& nozzle = nColumn == ColDisSize || (nColumn >= ColXDis && nColumn <= ColZDis) ||
                                  (nColumn >= ColFxDA && nColumn < ColFxDA + 6) ||
@@ -168,9 +187,21 @@ std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, Check
 
 }  // namespace
 
-const std::vector<std::string>& CaseCsvHeader::ColumnNames() { return kColumnNames; }
+const std::vector<std::string>& CaseCsvHeader::ColumnNames(CaseCsvUse use) {
+    static const auto namesOf = [](CaseCsvUse forUse) {
+        std::vector<std::string> names;
+        for (int i = 0; i < ColCount; ++i) {
+            if (BelongsTo(i, forUse)) names.push_back(kColumnNames[static_cast<std::size_t>(i)]);
+        }
+        return names;
+    };
+    static const std::vector<std::string> kBatch = namesOf(CaseCsvUse::Batch);
+    static const std::vector<std::string> kPumpList = namesOf(CaseCsvUse::PumpList);
+    return use == CaseCsvUse::Batch ? kBatch : kPumpList;
+}
 
-std::optional<CaseError> CaseCsvHeader::Read(const CsvRecord& header, CaseCsvHeader& out) {
+std::optional<CaseError> CaseCsvHeader::Read(const CsvRecord& header, CaseCsvHeader& out,
+                                             CaseCsvUse use) {
     if (!header.strError.empty()) return CaseError{"header", header.strError};
     // Spreadsheets set to a decimal comma save "CSV" with semicolons or tabs between the cells.
     if (header.fields.size() == 1 && header.fields[0].find_first_of(";\t") != std::string::npos) {
@@ -184,6 +215,12 @@ std::optional<CaseError> CaseCsvHeader::Read(const CsvRecord& header, CaseCsvHea
         int nColumn = 0;
         while (nColumn < ColCount && kColumnNames[nColumn] != strName) ++nColumn;
         if (nColumn == ColCount) return CaseError{Echo(strName), "unknown column"};
+        if (!BelongsTo(nColumn, use)) {
+            return CaseError{Echo(strName), use == CaseCsvUse::Batch
+                                                ? "unknown column (a pump list's, not a batch's)"
+                                                : "not a column of a pump list: its cases and "
+                                                  "loads come from the node-load table"};
+        }
         if (out.m_nIndex[nColumn] >= 0) {
             return CaseError{EscapeForLine(strName), "column given twice"};
         }

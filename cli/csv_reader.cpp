@@ -30,7 +30,7 @@ bool CsvReader::Next(CsvRecord& record) {
             EndLine(ch);
             break;
         }
-        if (ch == ',') {
+        if (ch == m_chSeparator) {
             Count(1);
             StartField();
         } else if (ch == '"' && !m_bFieldStarted) {
@@ -111,7 +111,7 @@ void CsvReader::ReadQuotedField() {
         Store(&byte, 1);
     }
     const int next = Peek();
-    if (next != ',' && next != '\n' && next != '\r' && next != kEof) {
+    if (next != m_chSeparator && next != '\n' && next != '\r' && next != kEof) {
         SetError("field " + std::to_string(m_nFields) + ": text after the closing quote");
     }
 }
@@ -122,7 +122,7 @@ void CsvReader::ReadPlainRun(char first) {
     Store(&first, 1);
     // The rest of a plain field in one go: up to the next comma, line end or block end.
     const char* run = m_pos;
-    while (run != m_end && *run != ',' && *run != '\n' && *run != '\r') ++run;
+    while (run != m_end && *run != m_chSeparator && *run != '\n' && *run != '\r') ++run;
     const auto nLength = static_cast<std::size_t>(run - m_pos);
     Count(nLength);
     Store(m_pos, nLength);

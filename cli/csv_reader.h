@@ -26,6 +26,9 @@ class CsvReader {
     // skipped.
     bool Next(CsvRecord& record);
 
+    // Fields separated by ';' instead, as spreadsheets set to a decimal comma write "CSV".
+    void SetSeparator(char chSeparator) { m_chSeparator = chSeparator; }
+
   private:
     static constexpr int kEof = -1;
     // Bytes come from a block of our own: going through the stream buffer byte by byte cost more
@@ -48,6 +51,7 @@ class CsvReader {
 
     std::streambuf* m_buf;
     std::size_t m_nMaxRecordBytes;
+    char m_chSeparator = ',';
     std::size_t m_nLine = 1;
     bool m_bStarted = false;
     std::vector<char> m_block;

@@ -14,6 +14,7 @@
 #include "exit_codes.h"
 #include "leading_int.h"
 #include "nozzle_check_input.h"
+#include "pump_study.h"
 #include "quenmar_version.h"
 #include "single_case.h"
 #include "study_output.h"
@@ -36,6 +37,12 @@ constexpr const char* kDescription =
     "      summary is written. The summary (CSV, UTF-8) goes to FILE or stdout. --envelope\n"
     "      writes one CSV row a pump over all its load cases, --html the whole study as one\n"
     "      self-contained web page.\n"
+    "  quenmar-check --pumps PUMPS.csv|PUMPS.jsonl --node-loads LOADS.csv [--out-dir DIR]\n"
+    "                [--summary FILE] [--envelope FILE] [--html FILE] [--write-batch FILE] [-j N]\n"
+    "      A pump study straight from the stress analysis: each pump of PUMPS with each load\n"
+    "      case of the node-load table LOADS in which both its nodes have a row, as a batch of\n"
+    "      those cases with the same outputs. --write-batch writes the joined cases as a study\n"
+    "      batch CSV, to keep beside the reports and to run again with --batch.\n"
     "  quenmar-check --allowable --nozzle end|top|side --size N --unit kg|N|lb\n"
     "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle. N is read as\n"
     "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n";
@@ -73,9 +80,24 @@ constexpr const char* kFooter =
     "  criterion, its utilisation (value over limit), the utilisation of each of the 17\n"
     "  criteria, report path, message, pump, within_table4 (yes: every component within its\n"
     "  Table 4 allowable). An invalid row names its line and field and does not stop the batch.\n"
+    "  Blanks around a keyword (pump_type, unit, axes, loads_on) are ignored.\n"
     "  Envelope columns: pump, cases, status (the worst), passed, failed, refused, invalid,\n"
     "  governing_case, governing, utilisation, the greatest utilisation of each criterion,\n"
     "  within_table4.\n"
+    "\n"
+    "Pump study (--pumps, --node-loads):\n"
+    "  PUMPS: a batch's columns without case and the applied loads, plus suction_node and\n"
+    "  discharge_node (the stress model's node names or numbers); or JSON Lines with the\n"
+    "  batch's keys and \"suction_node\", \"discharge_node\". One pump a row, \"pump\" required.\n"
+    "  LOADS: CSV with commas or semicolons; title lines before the header are skipped. Columns\n"
+    "  found by their header, any letter case, blanks, dots, dashes and underscores ignored:\n"
+    "  node (node, node number, point), load case (load case, case, lc), fx fy fz mx my mz,\n"
+    "  each with an optional unit in brackets or after a blank. A unit must be the pump's\n"
+    "  system (N, N-m; lb, ft-lb; kg, kg-m); kN and kN-m are read as 1000 N and N-m; any other\n"
+    "  unit makes the pump's cases invalid. Values are rounded half away from zero to whole\n"
+    "  numbers on the decimal as written, after the kN scaling: 1.0005 kN is 1001 N, -2.5 is -3.\n"
+    "  Cases are named \"<pump> <load case>\", pump by pump, load cases in the table's order.\n"
+    "  --write-batch holds the cases that could be made; invalid ones are in the summary.\n"
     "\n"
     "Exit status:\n"
     "  0   every check passed          1   a criterion failed\n"
@@ -116,8 +138,9 @@ void CheckModeOptions(const CLI::App& app) {
     const bool bCase = app.count("CASE.json") > 0;
     const bool bBatch = app.count("--batch") > 0;
     const bool bAllowable = app.count("--allowable") > 0;
-    if (int(bCase) + int(bBatch) + int(bAllowable) != 1) {
-        throw CLI::ValidationError("give one of: a case file, --batch, --allowable");
+    const bool bPumps = app.count("--pumps") > 0;
+    if (int(bCase) + int(bBatch) + int(bAllowable) + int(bPumps) != 1) {
+        throw CLI::ValidationError("give one of: a case file, --batch, --pumps, --allowable");
     }
     auto onlyWith = [&](bool bMode, const char* szMode, std::initializer_list<const char*> names) {
         for (const char* name : names) {
@@ -127,17 +150,33 @@ void CheckModeOptions(const CLI::App& app) {
         }
     };
     onlyWith(bCase, "a case file", {"--output"});
-    onlyWith(bBatch, "--batch", {"--out-dir", "--jobs"});
+    onlyWith(bBatch || bPumps, "--batch or --pumps", {"--out-dir", "--jobs"});
     for (const StudyOutputKind& kind : StudyOutputKinds()) {
-        if (!bBatch && app.count(kind.szOption) > 0) {
-            throw CLI::ValidationError(std::string(kind.szOption) + " goes with --batch");
+        if (!bBatch && !bPumps && app.count(kind.szOption) > 0) {
+            throw CLI::ValidationError(std::string(kind.szOption) +
+                                       " goes with --batch or --pumps");
         }
+    }
+    onlyWith(bPumps, "--pumps", {"--node-loads", "--write-batch"});
+    if (bPumps && app.count("--node-loads") == 0) {
+        throw CLI::ValidationError("--pumps needs --node-loads");
     }
     onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit"});
     if (bAllowable &&
         (app.count("--nozzle") == 0 || app.count("--size") == 0 || app.count("--unit") == 0)) {
         throw CLI::ValidationError("--allowable needs --nozzle, --size and --unit");
     }
+}
+
+// The options of a run of many cases, with the study outputs that were named.
+BatchOptions BatchOptionsOf(const std::string& strCasesPath,
+                            const std::optional<std::string>& strOutDir, unsigned nJobs,
+                            const std::vector<std::optional<std::string>>& outputPaths) {
+    BatchOptions options{strCasesPath, strOutDir, nJobs, {}};
+    for (std::size_t i = 0; i < outputPaths.size(); ++i) {
+        if (outputPaths[i]) options.outputPaths[StudyOutputKinds()[i].szOption] = *outputPaths[i];
+    }
+    return options;
 }
 
 // Option values may hold any byte; the message stays one line.
@@ -166,6 +205,9 @@ int main(int argc, char** argv) {
     // One path a study output, in the order of StudyOutputKinds().
     std::vector<std::optional<std::string>> outputPaths(StudyOutputKinds().size());
     bool bAllowable = false;
+    std::string strPumpsPath;
+    std::string strNodeLoadsPath;
+    std::optional<std::string> strWriteBatch;
     std::string strNozzle;
     std::string strSize;
     std::string strUnit;
@@ -184,6 +226,12 @@ int main(int argc, char** argv) {
             ->type_name("N")
             ->check(CLI::Range(1u, 256u));
     }
+    app.add_option("--pumps", strPumpsPath, "Pump list of a pump study (.csv, .jsonl, .ndjson)")
+        ->type_name("FILE");
+    app.add_option("--node-loads", strNodeLoadsPath, "Node-load table of the stress analysis")
+        ->type_name("FILE");
+    app.add_option("--write-batch", strWriteBatch, "The pump study's cases as a batch CSV")
+        ->type_name("FILE");
     app.add_flag("--allowable", bAllowable, "Print the Table 4 allowables of one nozzle");
     app.add_option("--nozzle", strNozzle, "Nozzle type: end, top or side")
         ->type_name("TYPE")
@@ -223,12 +271,11 @@ int main(int argc, char** argv) {
         return nExit;
     }
     if (!strBatchPath.empty()) {
-        BatchOptions options{strBatchPath, strOutDir, nJobs, {}};
-        for (std::size_t i = 0; i < outputPaths.size(); ++i) {
-            if (outputPaths[i])
-                options.outputPaths[StudyOutputKinds()[i].szOption] = *outputPaths[i];
-        }
-        return RunBatch(options);
+        return RunBatch(BatchOptionsOf(strBatchPath, strOutDir, nJobs, outputPaths));
+    }
+    if (!strPumpsPath.empty()) {
+        return RunPumpStudy({BatchOptionsOf(strPumpsPath, strOutDir, nJobs, outputPaths),
+                             strNodeLoadsPath, strWriteBatch});
     }
     return RunSingleCase(strCasePath, strOutput);
 }

@@ -1,0 +1,124 @@
+#include "pump_study.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unordered_set>
+#include <vector>
+
+#include "case_csv.h"
+#include "case_json.h"
+#include "csv_reader.h"
+#include "exit_codes.h"
+#include "input_file.h"
+#include "line_reader.h"
+#include "node_loads.h"
+#include "pump_join.h"
+#include "user_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PrintError(const std::string& strWhat) {
+    std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
+}
+
+// The pumps of a list in CSV: a header row, one pump a row; blank rows are skipped.
+std::optional<std::string> ReadPumpCsv(std::istream& in, std::vector<PumpListRow>& pumps) {
+    CsvReader reader(in);
+    CsvRecord record;
+    if (!reader.Next(record)) return "no header row";
+    CaseCsvHeader header;
+    if (auto error = CaseCsvHeader::Read(record, header, CaseCsvUse::PumpList)) {
+        return "line " + std::to_string(record.nLine) + ": " + error->Describe();
+    }
+    while (reader.Next(record)) {
+        if (IsBlankRecord(record)) continue;
+        PumpListRow& row = pumps.emplace_back();
+        row.nLine = record.nLine;
+        row.error = header.ReadRow(record, row.pump);
+    }
+    return std::nullopt;
+}
+
+// The pumps of a list in JSON Lines: one pump object a line; blank lines are skipped.
+void ReadPumpJsonLines(std::istream& in, std::vector<PumpListRow>& pumps) {
+    LineReader reader(in);
+    std::string strLine;
+    bool bTooLong = false;
+    while (reader.Next(strLine, bTooLong)) {
+        if (!bTooLong && strLine.find_first_not_of(" \t") == std::string::npos) continue;
+        PumpListRow& row = pumps.emplace_back();
+        row.nLine = reader.LineNumber();
+        row.error = bTooLong ? CaseError{"", "line too long"}
+                             : ParseCaseJson(strLine, CaseJsonUse::PumpLine, row.pump);
+    }
+}
+
+// A file of the study, opened; its error line printed when it cannot be.
+bool OpenInput(const std::string& strPath, InputFile& file, std::vector<StudyInput>& inputs) {
+    std::error_code ec;
+    if (fs::is_directory(strPath, ec)) {
+        PrintError(strPath + ": is a folder, not a file");
+        return false;
+    }
+    std::string strError;
+    if (!file.Open(strPath, strError)) {
+        PrintError(strPath + ": " + strError);
+        return false;
+    }
+    if (const auto id = file.Id()) inputs.push_back({strPath, *id});
+    return true;
+}
+
+}  // namespace
+
+int RunPumpStudy(const PumpStudyOptions& options) {
+    const std::string& strPumpsPath = options.batch.strCasesPath;
+    const std::string strExt = fs::path(strPumpsPath).extension().string();
+    const bool bCsv = strExt == ".csv" || strExt == ".CSV";
+    if (!bCsv && strExt != ".jsonl" && strExt != ".ndjson") {
+        PrintError(strPumpsPath + ": unknown pump list type (.csv, .jsonl or .ndjson)");
+        return kExitUsage;
+    }
+    std::vector<StudyInput> inputs;
+    InputFile pumpsFile;
+    InputFile loadsFile;
+    std::vector<PumpListRow> pumps;
+    NodeLoadTable table;
+    try {
+        if (!OpenInput(strPumpsPath, pumpsFile, inputs)) return kExitUsage;
+        if (bCsv) {
+            if (const auto strError = ReadPumpCsv(pumpsFile.Stream(), pumps)) {
+                PrintError(strPumpsPath + ": " + *strError);
+                return kExitUsage;
+            }
+        } else {
+            ReadPumpJsonLines(pumpsFile.Stream(), pumps);
+        }
+        // Only the rows of the nodes that the pumps use are kept from the table.
+        std::unordered_set<std::string> usedNodes;
+        for (const PumpListRow& row : pumps) {
+            if (row.error) continue;
+            usedNodes.insert(TrimmedText(row.pump.strSuctionNode));
+            usedNodes.insert(TrimmedText(row.pump.strDischargeNode));
+        }
+        if (!OpenInput(options.strNodeLoads, loadsFile, inputs)) return kExitUsage;
+        if (std::string strError; !table.Read(loadsFile.Stream(), usedNodes, strError)) {
+            PrintError(options.strNodeLoads + ": " + strError);
+            return kExitUsage;
+        }
+    } catch (const std::ios_base::failure& e) {
+        PrintError(strPumpsPath + ", " + options.strNodeLoads + ": cannot read: " + e.what());
+        return kExitUsage;
+    }
+    ExtraOutput writeBatch;
+    std::vector<ExtraOutput*> extras;
+    if (options.strWriteBatch) {
+        writeBatch.strOption = "--write-batch";
+        writeBatch.strPath = *options.strWriteBatch;
+        extras.push_back(&writeBatch);
+    }
+    PumpJoinCases cases(pumps, table, options.strWriteBatch ? &writeBatch.file : nullptr);
+    return RunStudy(options.batch, cases, inputs, extras);
+}
