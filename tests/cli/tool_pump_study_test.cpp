@@ -197,8 +197,6 @@ TEST(pump_study_test, the_join_gives_what_the_same_cases_give_as_a_batch) {
                                    ",N" + std::to_string(n) + "\n");
             }
         }
-        // Shuffled within each load case's rows would change nothing; across cases the first
-        // appearance of each case fixes the order, which the batch follows: keep LC0 first.
         std::shuffle(loadRows.begin() + nCases, loadRows.end(), rng);
         for (const std::string& strRow : loadRows) strLoads += strRow;
         WriteFile(dir / "pumps.csv", strPumps);
@@ -209,16 +207,12 @@ TEST(pump_study_test, the_join_gives_what_the_same_cases_give_as_a_batch) {
                      "--envelope", "e1.csv", "--write-batch", "w.csv"},
                     dir.path());
         ASSERT_LE(joined.nExit, 1) << joined.strErr;
-        // The load cases follow the table's first appearances: the batch lists them so only
-        // when the shuffle kept them in order, so compare the rows of each case as sets.
+        // The unused node's rows come first, so the load cases stand in the batch's order.
         const ToolRun byHand = RunTool(
             {"--batch", "batch.csv", "--summary", "s2.csv", "--envelope", "e2.csv"}, dir.path());
         ASSERT_EQ(byHand.nExit, joined.nExit) << byHand.strErr;
-        auto s1 = SummaryLines(ReadFile(dir / "s1.csv"));
-        auto s2 = SummaryLines(ReadFile(dir / "s2.csv"));
-        std::sort(s1.begin(), s1.end());
-        std::sort(s2.begin(), s2.end());
-        EXPECT_EQ(s1, s2);
+        EXPECT_EQ(ReadFile(dir / "s1.csv"), ReadFile(dir / "s2.csv"));
+        EXPECT_EQ(ReadFile(dir / "e1.csv"), ReadFile(dir / "e2.csv"));
         const ToolRun again = RunTool(
             {"--batch", "w.csv", "--summary", "s3.csv", "--envelope", "e3.csv"}, dir.path());
         EXPECT_EQ(ReadFile(dir / "s3.csv"), ReadFile(dir / "s1.csv"));
