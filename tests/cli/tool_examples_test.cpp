@@ -16,11 +16,16 @@ namespace {
 const fs::path kExamples = QUENMAR_EXAMPLES_DIR;
 const fs::path kGoldenReports = fs::path(QUENMAR_FIXTURES_DIR) / "reports";
 
+// A node-load table runs with the pump list of its name.
+constexpr int kReadWithItsPumps = -1;
+
 // Exit codes the examples are meant to show; an example missing here fails the test, so that
 // a new example is looked at once.
 const std::map<std::string, int> kExpectedExit = {
-    {"end-top-n.json", 1},     {"top-top-kg-passed.json", 0}, {"side-side-lb.json", 0},
-    {"unit-200-batch.csv", 1}, {"unit-200-batch.jsonl", 0},   {"unit-300-study.csv", 1},
+    {"end-top-n.json", 1},       {"top-top-kg-passed.json", 0},
+    {"side-side-lb.json", 0},    {"unit-200-batch.csv", 1},
+    {"unit-200-batch.jsonl", 0}, {"unit-300-study.csv", 1},
+    {"unit-400-pumps.csv", 1},   {"unit-400-node-loads.csv", kReadWithItsPumps},
 };
 
 std::size_t CountLines(const std::string& text) {
@@ -46,6 +51,19 @@ TEST(examples_test, every_example_runs_with_its_exit_code) {
             const fs::path golden = kGoldenReports / strReport;
             ASSERT_TRUE(fs::exists(golden)) << "add the golden report " << golden;
             EXPECT_EQ(ReadFile(dir / strReport), ReadFile(golden));
+        } else if (kExpectedExit.at(strName) == kReadWithItsPumps) {
+            EXPECT_TRUE(fs::exists(kExamples /
+                                   (strName.substr(0, strName.find("node-loads")) + "pumps.csv")));
+        } else if (strName.ends_with("-pumps.csv")) {
+            const std::string strLoads =
+                strName.substr(0, strName.size() - std::string("pumps.csv").size()) +
+                "node-loads.csv";
+            const ToolRun run = RunTool({"--pumps", path.string(), "--node-loads",
+                                         (kExamples / strLoads).string(), "--out-dir", "reports"},
+                                        dir.path());
+            EXPECT_EQ(run.nExit, kExpectedExit.at(strName)) << run.strErr;
+            EXPECT_EQ(run.strErr, "");
+            EXPECT_EQ(ListDir(dir / "reports").size(), CountLines(run.strOut) - 1);
         } else {
             const ToolRun run =
                 RunTool({"--batch", path.string(), "--out-dir", "reports"}, dir.path());
