@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "measured_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,36 +109,6 @@ void WriteStudyCases(const fs::path& csvPath, std::size_t nCases, std::size_t nP
         for (int k = 0; k < 12; ++k) csv << ',' << pick(-nScale, nScale);
         csv << '\n';
     }
-}
-
-struct Measured {
-    double dSeconds = 0;
-    double dPeakMegabytes = 0;
-    int nExit = -1;
-};
-
-Measured RunTool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {QUENMAR_CHECK_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (auto& arg : argv) cargv.push_back(arg.data());
-    cargv.push_back(nullptr);
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(cargv[0], cargv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Measured measured;
-    measured.dSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    measured.dPeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is KiB
-    measured.nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return measured;
 }
 
 // dTarget 0: a figure for information, without a target of its own.
