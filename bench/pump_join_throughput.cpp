@@ -35,10 +35,10 @@ void WriteStudy(const fs::path& pumpsPath, const fs::path& loadsPath) {
     pumps << "pump,pump_type,unit,suc_size,dis_size,xSuc,ySuc,zSuc,xDis,yDis,zDis,shaft_axis,"
              "up_axis,loads_on,suction_node,discharge_node\n";
     for (int p = 0; p < kPumps; ++p) {
-        // Every fifth node is a nozzle's: the pumps' 4,000 nodes spread over the model.
+        // Two of every five nodes are a nozzle's: the pumps' 4,000 nodes spread over the model.
         pumps << "P-" << 1000 + p << ",end-top,N," << (p % 2 ? 6 : 8) << ",4,0,0,"
-              << -pick(200, 600) << ",0," << pick(300, 600) << ",0,-Z,+Y,pipe," << 5 * p * 2 << ','
-              << 5 * (p * 2 + 1) << '\n';
+              << -pick(200, 600) << ",0," << pick(300, 600) << ",0,-Z,+Y,pipe," << 5 * p << ','
+              << 5 * p + 2 << '\n';
     }
     std::ofstream loads(loadsPath, std::ios::binary);
     loads << "RESTRAINT LOADS, GLOBAL AXES\nNode,Load Case,FX (N),FY (N),FZ (N),MX (N.m.),"

@@ -98,6 +98,21 @@ ColumnUnit UnitOf(const std::string& strHeader, const std::string& strUnit, bool
     return unit;
 }
 
+// The text without blanks around it, as a view.
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The cell at nAt, or an empty one for a row that is too short.
+const std::string& CellOf(const CsvRecord& record, int nAt) {
+    static const std::string kEmpty;
+    return static_cast<std::size_t>(nAt) < record.fields.size()
+               ? record.fields[static_cast<std::size_t>(nAt)]
+               : kEmpty;
+}
+
 // The fields of a header line written with semicolons, which a comma reader sees as one field.
 std::vector<std::string> SemicolonFields(const std::string& strLine) {
     std::vector<std::string> fields;
@@ -196,37 +211,82 @@ bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>
         return false;
     }
 
-    static const std::string kEmpty;
-    const auto cell = [&](int nAt) -> const std::string& {
-        return static_cast<std::size_t>(nAt) < record.fields.size()
-                   ? record.fields[static_cast<std::size_t>(nAt)]
-                   : kEmpty;
-    };
+    m_nodeIndex.clear();
+    for (const std::string& strNode : usedNodes) {
+        m_nodeIndex.emplace(strNode, static_cast<std::uint32_t>(m_nodeIndex.size()));
+    }
+    m_rowOfCase.assign(m_nodeIndex.size(), {});
+    std::size_t nLastCase = 0;
     while (reader.Next(record)) {
         if (record.fields.size() <= 1 && (record.fields.empty() || record.fields[0].empty())) {
             continue;  // a blank line
         }
         // Every row names its load case, whatever its node: the cases keep the table's order.
-        const std::string strCase = TrimmedText(cell(nCaseAt));
-        auto [itCase, bNewCase] = m_caseIndex.try_emplace(strCase, m_cases.size());
-        if (bNewCase) m_cases.push_back(strCase);
-        const std::string strNode = TrimmedText(cell(nNodeAt));
-        if (usedNodes.count(strNode) == 0) continue;
-        NodeLoadRow row;
-        row.nLine = record.nLine;
-        for (std::size_t k = 0; k < 6; ++k) {
-            row.strCells[k] = record.strError.empty() ? cell(nComponentAt[k]) : std::string();
-            row.nLoads[k] = RoundedLoad(row.strCells[k], m_units[k].nScalePower);
+        // A table lists a load case's rows together, so the case of the row before is likeliest.
+        const std::string_view strCase = TrimmedView(CellOf(record, nCaseAt));
+        if (m_cases.empty() || m_cases[nLastCase] != strCase) {
+            const auto itCase = m_caseIndex.find(strCase);
+            if (itCase != m_caseIndex.end()) {
+                nLastCase = itCase->second;
+            } else {
+                nLastCase = m_cases.size();
+                m_cases.emplace_back(strCase);
+                m_caseIndex.emplace(m_cases.back(), nLastCase);
+            }
         }
-        m_rows[strNode][itCase->second].push_back(std::move(row));
+        const auto itNode = m_nodeIndex.find(TrimmedView(CellOf(record, nNodeAt)));
+        if (itNode == m_nodeIndex.end()) continue;  // a node no pump uses costs no more
+        AddRow(itNode->second, nLastCase, record, nComponentAt);
     }
     return true;
 }
 
-const std::vector<NodeLoadRow>* NodeLoadTable::RowsOf(const std::string& strNode,
-                                                      std::size_t nCase) const {
-    const auto itNode = m_rows.find(strNode);
-    if (itNode == m_rows.end()) return nullptr;
-    const auto itCase = itNode->second.find(nCase);
-    return itCase == itNode->second.end() ? nullptr : &itCase->second;
+void NodeLoadTable::AddRow(std::uint32_t nNode, std::size_t nCase, const CsvRecord& record,
+                           const std::array<int, 6>& nComponentAt) {
+    std::vector<std::int32_t>& rowOfCase = m_rowOfCase[nNode];
+    if (rowOfCase.size() <= nCase) rowOfCase.resize(nCase + 1, -1);
+    if (rowOfCase[nCase] >= 0) {
+        // The same node and case again: the join names both lines.
+        NodeLoadRow& first = m_rows[static_cast<std::size_t>(rowOfCase[nCase])];
+        if (first.nRepeatLine == 0) first.nRepeatLine = static_cast<std::uint32_t>(record.nLine);
+        return;
+    }
+    rowOfCase[nCase] = static_cast<std::int32_t>(m_rows.size());
+    NodeLoadRow& row = m_rows.emplace_back();
+    row.nLine = static_cast<std::uint32_t>(record.nLine);
+    static const std::string kNone;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::string& strCell =
+            record.strError.empty() ? CellOf(record, nComponentAt[k]) : kNone;
+        const std::optional<int> nLoad = RoundedLoad(strCell, m_units[k].nScalePower);
+        if (nLoad) {
+            row.nLoads[k] = *nLoad;
+        } else if (row.nBadCell < 0) {
+            row.nBadCell = static_cast<std::int8_t>(k);
+            m_badCells[m_rows.size() - 1] = strCell;
+        }
+    }
+}
+
+const NodeLoadRow* NodeLoadTable::RowOf(const std::string& strNode, std::size_t nCase) const {
+    const auto itNode = m_nodeIndex.find(strNode);
+    if (itNode == m_nodeIndex.end()) return nullptr;
+    const std::vector<std::int32_t>& rowOfCase = m_rowOfCase[itNode->second];
+    if (nCase >= rowOfCase.size() || rowOfCase[nCase] < 0) return nullptr;
+    return &m_rows[static_cast<std::size_t>(rowOfCase[nCase])];
+}
+
+const std::string& NodeLoadTable::BadCellOf(const NodeLoadRow& row) const {
+    static const std::string kNone;
+    const auto it = m_badCells.find(static_cast<std::size_t>(&row - m_rows.data()));
+    return it == m_badCells.end() ? kNone : it->second;
+}
+
+bool NodeLoadTable::HasNode(const std::string& strNode) const {
+    const auto itNode = m_nodeIndex.find(strNode);
+    if (itNode == m_nodeIndex.end()) return false;
+    for (const std::int32_t nRow : m_rowOfCase[itNode->second]) {
+        if (nRow >= 0) return true;
+    }
+    return false;
 }

@@ -5,13 +5,17 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "csv_reader.h"
 #include "nozzle_check_input.h"
 
 // What a column's header says of its unit.
@@ -22,11 +26,21 @@ struct ColumnUnit {
     int nScalePower = 0;             // 3 for kN and kN-m, read as N and N-m
 };
 
-// One row of a node that a pump uses.
+// One row of a node that a pump uses, in a node and load case. Small: a unit's table keeps
+// hundreds of thousands of them.
 struct NodeLoadRow {
-    std::size_t nLine = 0;
-    std::array<std::optional<int>, 6> nLoads;  // Fx ... Mz, rounded; none for a cell not a number
-    std::array<std::string, 6> strCells;       // the cells as written, for messages
+    std::uint32_t nLine = 0;
+    std::uint32_t nRepeatLine = 0;  // the line of a second row of the node and case; 0 none
+    std::array<int, 6> nLoads{};    // Fx ... Mz, rounded
+    std::int8_t nBadCell = -1;      // the first cell that is not a number (0 ... 5); -1 none
+};
+
+// Hashes a text and a view of one alike, so that a cell is looked up without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 class NodeLoadTable {
@@ -49,18 +63,26 @@ class NodeLoadTable {
     const std::vector<std::string>& LoadCases() const { return m_cases; }
     const std::array<ColumnUnit, 6>& Units() const { return m_units; }
 
-    // The rows of a node in one load case (by its place in LoadCases()): none, one, or two and
-    // more when the table repeats the node and case.
-    const std::vector<NodeLoadRow>* RowsOf(const std::string& strNode, std::size_t nCase) const;
-    bool HasNode(const std::string& strNode) const { return m_rows.count(strNode) > 0; }
+    // The row of a node in one load case (by its place in LoadCases()); none when it has none.
+    const NodeLoadRow* RowOf(const std::string& strNode, std::size_t nCase) const;
+    // Whether the node has a row in any load case.
+    bool HasNode(const std::string& strNode) const;
+    // The cell of a row's nBadCell as written, for the message.
+    const std::string& BadCellOf(const NodeLoadRow& row) const;
 
   private:
+    void AddRow(std::uint32_t nNode, std::size_t nCase, const CsvRecord& record,
+                const std::array<int, 6>& nComponentAt);
+
     std::vector<std::string> m_cases;
-    std::unordered_map<std::string, std::size_t> m_caseIndex;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> m_caseIndex;
     std::array<ColumnUnit, 6> m_units;
-    // node -> load case -> its rows
-    std::unordered_map<std::string, std::unordered_map<std::size_t, std::vector<NodeLoadRow>>>
-        m_rows;
+    // The used nodes, each by its place; their rows in one list, found through each node's
+    // row of every load case (-1 for none), so that memory grows with the used nodes' rows.
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_nodeIndex;
+    std::vector<std::vector<std::int32_t>> m_rowOfCase;  // [node][load case]
+    std::vector<NodeLoadRow> m_rows;
+    std::unordered_map<std::size_t, std::string> m_badCells;  // by the row's place in m_rows
 };
 
 // The text without blanks around it, as node names and load cases are compared.

@@ -56,8 +56,8 @@ bool PumpJoinCases::MakeCase(BatchJob& job) const {
     const std::string& strCase = m_table.LoadCases()[m_nCase];
     const std::string strSuction = TrimmedText(row.pump.strSuctionNode);
     const std::string strDischarge = TrimmedText(row.pump.strDischargeNode);
-    const auto* suction = m_table.RowsOf(strSuction, m_nCase);
-    const auto* discharge = m_table.RowsOf(strDischarge, m_nCase);
+    const NodeLoadRow* suction = m_table.RowOf(strSuction, m_nCase);
+    const NodeLoadRow* discharge = m_table.RowOf(strDischarge, m_nCase);
     if (!suction && !discharge) return false;
 
     job.nLine = row.nLine;
@@ -77,29 +77,28 @@ bool PumpJoinCases::MakeCase(BatchJob& job) const {
                         Quoted(bSuctionMissing ? strSuction : strDischarge) +
                         " in the node-load table");
     }
-    for (const auto* rows : {suction, discharge}) {
-        if (rows->size() > 1) {
-            return fail("", "node " + Quoted(rows == suction ? strSuction : strDischarge) +
+    for (const NodeLoadRow* load : {suction, discharge}) {
+        if (load->nRepeatLine > 0) {
+            return fail("", "node " + Quoted(load == suction ? strSuction : strDischarge) +
                                 " has two rows in load case " + Quoted(strCase) + " (lines " +
-                                std::to_string((*rows)[0].nLine) + " and " +
-                                std::to_string((*rows)[1].nLine) + " of the node-load table)");
+                                std::to_string(load->nLine) + " and " +
+                                std::to_string(load->nRepeatLine) + " of the node-load table)");
         }
     }
     if (auto error = UnitError(row.pump)) {
         job.error = std::move(error);
         return true;
     }
-    for (const auto& [rows, nozzle] : {std::pair{suction, &job.checkCase.suction},
+    for (const auto& [load, nozzle] : {std::pair{suction, &job.checkCase.suction},
                                        std::pair{discharge, &job.checkCase.discharge}}) {
-        const NodeLoadRow& load = rows->front();
-        for (std::size_t k = 0; k < 6; ++k) {
-            if (!load.nLoads[k]) {
-                return fail("", "line " + std::to_string(load.nLine) + " of the node-load table, " +
-                                    "column " + Quoted(m_table.Units()[k].strHeader) +
-                                    ": expected a number, found " + Quoted(load.strCells[k]));
-            }
-            nozzle->nApplied[k] = *load.nLoads[k];
+        if (load->nBadCell >= 0) {
+            return fail(
+                "",
+                "line " + std::to_string(load->nLine) + " of the node-load table, " + "column " +
+                    Quoted(m_table.Units()[static_cast<std::size_t>(load->nBadCell)].strHeader) +
+                    ": expected a number, found " + Quoted(m_table.BadCellOf(*load)));
         }
+        nozzle->nApplied = load->nLoads;
     }
     return true;
 }

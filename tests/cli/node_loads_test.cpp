@@ -99,9 +99,9 @@ TEST(node_loads_test, headers_are_found_by_their_spelling_and_unit) {
         ASSERT_TRUE(bRead) << strError;
         EXPECT_EQ(table.Units()[0].strUnit, row.strUnit);
         EXPECT_EQ(table.Units()[0].system, row.system);
-        const auto* rows1 = table.RowsOf("1", 0);
-        ASSERT_NE(rows1, nullptr);
-        EXPECT_EQ(rows1->front().nLoads[0], row.nFx);
+        const NodeLoadRow* row1 = table.RowOf("1", 0);
+        ASSERT_NE(row1, nullptr);
+        EXPECT_EQ(row1->nLoads[0], row.nFx);
     }
 }
 
@@ -139,10 +139,10 @@ TEST(node_loads_test, only_used_nodes_are_kept_and_every_row_orders_the_load_cas
     ASSERT_TRUE(bRead) << strError;
     EXPECT_EQ(table.LoadCases(), (std::vector<std::string>{"OCC", "SUS"}));
     EXPECT_FALSE(table.HasNode("9"));
-    ASSERT_NE(table.RowsOf("1", 1), nullptr);
-    EXPECT_EQ(table.RowsOf("1", 1)->size(), 2u);
-    EXPECT_EQ(table.RowsOf("1", 0), nullptr);
-    EXPECT_EQ((*table.RowsOf("2", 0))[0].nLine, 4u);
+    ASSERT_NE(table.RowOf("1", 1), nullptr);
+    EXPECT_EQ(table.RowOf("1", 1)->nRepeatLine, 5u);  // the second row of node 1 in SUS
+    EXPECT_EQ(table.RowOf("1", 0), nullptr);
+    EXPECT_EQ(table.RowOf("2", 0)->nLine, 4u);
 }
 
 }  // namespace
