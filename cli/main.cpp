@@ -80,7 +80,6 @@ constexpr const char* kFooter =
     "  criterion, its utilisation (value over limit), the utilisation of each of the 17\n"
     "  criteria, report path, message, pump, within_table4 (yes: every component within its\n"
     "  Table 4 allowable). An invalid row names its line and field and does not stop the batch.\n"
-    "  Blanks around a keyword (pump_type, unit, axes, loads_on) are ignored.\n"
     "  Envelope columns: pump, cases, status (the worst), passed, failed, refused, invalid,\n"
     "  governing_case, governing, utilisation, the greatest utilisation of each criterion,\n"
     "  within_table4.\n"
