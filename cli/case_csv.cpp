@@ -13,6 +13,7 @@ enum Column : int {
     ColCase,
     ColPumpType,
     ColUnit,
+    ColResultants,
     ColSucSize,
     ColDisSize,
     ColXSuc,
@@ -34,14 +35,47 @@ enum Column : int {
 };
 
 const std::vector<std::string> kColumnNames = {
-    "case",  "pump_type",  "unit",    "suc_size", "dis_size",
-    "xSuc",  "ySuc",       "zSuc",    "xDis",     "yDis",
-    "zDis",  "FxSA",       "FySA",    "FzSA",     "MxSA",
-    "MySA",  "MzSA",       "FxDA",    "FyDA",     "FzDA",
-    "MxDA",  "MyDA",       "MzDA",    "FxST4",    "FyST4",
-    "FzST4", "MxST4",      "MyST4",   "MzST4",    "FxDT4",
-    "FyDT4", "FzDT4",      "MxDT4",   "MyDT4",    "MzDT4",
-    "pump",  "shaft_axis", "up_axis", "loads_on", "allowable_factor",
+    "case",
+    "pump_type",
+    "unit",
+    "resultants",
+    "suc_size",
+    "dis_size",
+    "xSuc",
+    "ySuc",
+    "zSuc",
+    "xDis",
+    "yDis",
+    "zDis",
+    "FxSA",
+    "FySA",
+    "FzSA",
+    "MxSA",
+    "MySA",
+    "MzSA",
+    "FxDA",
+    "FyDA",
+    "FzDA",
+    "MxDA",
+    "MyDA",
+    "MzDA",
+    "FxST4",
+    "FyST4",
+    "FzST4",
+    "MxST4",
+    "MyST4",
+    "MzST4",
+    "FxDT4",
+    "FyDT4",
+    "FzDT4",
+    "MxDT4",
+    "MyDT4",
+    "MzDT4",
+    "pump",
+    "shaft_axis",
+    "up_axis",
+    "loads_on",
+    "allowable_factor",
 };
 
 // A cell as an error line shows it: quoted, on one line, at most 40 bytes of it.
@@ -142,6 +176,12 @@ std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, Check
             const auto nUnit = LoadUnitFromName(strCell);
             if (!nUnit) return CaseError{"unit", UnknownUnit(Echo(strCell))};
             out.nUnit = *nUnit;
+            return std::nullopt;
+        }
+        case ColResultants: {
+            const auto resultants = ResultantsFromName(strCell);
+            if (!resultants) return CaseError{"resultants", UnknownResultants(Echo(strCell))};
+            out.nResultants = *resultants;
             return std::nullopt;
         }
         case ColSucSize:
