@@ -37,8 +37,11 @@ constexpr const char* kDescription =
     "      writes one CSV row a pump over all its load cases, --html the whole study as one\n"
     "      self-contained web page.\n"
     "  quenmar-check --allowable --nozzle end|top|side --size N --unit kg|N|lb\n"
+    "                [--resultants rss|table]\n"
     "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle. N is read as\n"
-    "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n";
+    "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n"
+    "      --resultants adds \"FR MR\": the root-sum-square of the six, as reports print it,\n"
+    "      or the resultants that Table 4 prints.\n";
 
 constexpr const char* kFooter =
     "\n"
@@ -138,7 +141,7 @@ void CheckModeOptions(const CLI::App& app) {
             throw CLI::ValidationError(std::string(kind.szOption) + " goes with --batch");
         }
     }
-    onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit"});
+    onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit", "--resultants"});
     if (bAllowable &&
         (app.count("--nozzle") == 0 || app.count("--size") == 0 || app.count("--unit") == 0)) {
         throw CLI::ValidationError("--allowable needs --nozzle, --size and --unit");
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
     std::string strNozzle;
     std::string strSize;
     std::string strUnit;
+    std::optional<std::string> strResultants;
 
     app.add_option("CASE.json", strCasePath, "Case file of a single check")->type_name("FILE");
     app.add_option("-o,--output", strOutput, "Report file of the single check")->type_name("PATH");
@@ -197,6 +201,9 @@ int main(int argc, char** argv) {
     app.add_option("--unit", strUnit, "Unit system: kg (kg, kg-m), N (N, N-m), lb (lb, ft-lb)")
         ->type_name("UNIT")
         ->check(CLI::IsMember({"kg", "N", "lb"}));
+    app.add_option("--resultants", strResultants, "With --allowable: FR and MR as well")
+        ->type_name("FROM")
+        ->check(CLI::IsMember({"rss", "table"}));
 
     try {
         app.parse(argc, argv);
@@ -220,7 +227,10 @@ int main(int argc, char** argv) {
             return UsageError("--size: expected a whole number of inches, found \"" + strSize +
                               "\"");
         }
-        const int nExit = PrintAllowableLoads(nozzType, *nSize, *LoadUnitFromName(strUnit));
+        std::optional<Resultants> resultants;
+        if (strResultants) resultants = ResultantsFromName(*strResultants);
+        const int nExit =
+            PrintAllowableLoads(nozzType, *nSize, *LoadUnitFromName(strUnit), resultants);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "quenmar-check: stdout: cannot write the allowables\n");
             return kExitIoError;
