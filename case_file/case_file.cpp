@@ -58,11 +58,13 @@ std::optional<std::string> ReadCaseFile(const std::string& strPath, CheckCase& o
 
 std::string FormCaseJson(const NozzleCheckInput& input) {
     std::string strJson = "{\n";
-    // The form's radio groups hold only valid types and units.
+    // The form's radio groups hold only valid types, units and choices of resultants.
     strJson += "  \"pump_type\": \"";
     strJson += PumpTypeName(static_cast<PumpType>(input.nPumpType));
     strJson += "\",\n  \"unit\": \"";
     strJson += LoadUnitName(static_cast<LoadUnit>(input.nUnit));
+    strJson += "\",\n  \"resultants\": \"";
+    strJson += ResultantsName(static_cast<Resultants>(input.nResultants));
     strJson += "\",\n";
     strJson +=
         "  \"suction\": " + nozzleJson(input.strSucSize, {input.nXSuc, input.nYSuc, input.nZSuc},

@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxCaseFileBytes = 1 << 20;
 std::optional<std::string> ReadCaseFile(const std::string& strPath, CheckCase& out);
 
 // What the check form holds, as a case file (UTF-8 JSON, two-space indent, a final newline): the
-// pump type, the unit, for each nozzle its size text as it stands (left out when empty), its
-// position, its applied loads and all six allowable texts (so that a vendor's typed values
-// survive), and the report path when one has been chosen. Reading it back gives the same record
-// for everything a check reads.
+// pump type, the unit, the choice of resultants, for each nozzle its size text as it stands (left
+// out when empty), its position, its applied loads and all six allowable texts (so that a vendor's
+// typed values survive), and the report path when one has been chosen. Reading it back gives the
+// same record for everything a check reads.
 std::string FormCaseJson(const NozzleCheckInput& input);

@@ -290,7 +290,8 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use,
     std::size_t nIndex = 0;
     for (const auto& [key, item] : value.items()) {
         if (auto error = DuplicateAt(dup, "", nIndex++)) return error;
-        if (key == "pump_type" || key == "unit" || key == "case" || key == "output") {
+        if (key == "pump_type" || key == "unit" || key == "resultants" || key == "case" ||
+            key == "output") {
             if (!item.is_string()) {
                 return CaseError{key, "expected a string, found " + Echo(item)};
             }
@@ -308,6 +309,10 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use,
             const auto nUnit = LoadUnitFromName(item.get_ref<const std::string&>());
             if (!nUnit) return CaseError{key, UnknownUnit(Echo(item))};
             out.nUnit = *nUnit;
+        } else if (key == "resultants") {
+            const auto resultants = ResultantsFromName(item.get_ref<const std::string&>());
+            if (!resultants) return CaseError{key, UnknownResultants(Echo(item))};
+            out.nResultants = *resultants;
         } else if (key == "suction") {
             if (auto error = ReadNozzle(item, key, dup, use, out.suction)) return error;
         } else if (key == "discharge") {
@@ -336,8 +341,8 @@ std::optional<CaseError> ReadCase(const json& value, CaseJsonUse use,
             return CaseError{key, "not used in a batch: each report goes to the --out-dir folder"};
         } else {
             return CaseError{strField,
-                             "unknown key (pump_type, unit, suction, discharge, case, output, "
-                             "pump, axes, loads_on, allowable_factor)"};
+                             "unknown key (pump_type, unit, resultants, suction, discharge, "
+                             "case, output, pump, axes, loads_on, allowable_factor)"};
         }
     }
     return DuplicateAt(dup, "", nIndex);

@@ -35,6 +35,7 @@ NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase) {
     input.nSucNozzType = types.nSucNozzType;
     input.nDisNozzType = types.nDisNozzType;
     input.nUnit = checkCase.nUnit;
+    input.nResultants = checkCase.nResultants;
 
     if (checkCase.suction.strSize) {
         input.strSucSize = *checkCase.suction.strSize;
@@ -88,6 +89,13 @@ std::optional<LoadUnit> LoadUnitFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Resultants> ResultantsFromName(std::string_view name) {
+    for (int i = 0; ResultantsOf(i); ++i) {
+        if (ResultantsName(*ResultantsOf(i)) == name) return ResultantsOf(i);
+    }
+    return std::nullopt;
+}
+
 std::string_view PumpTypeName(PumpType type) {
     switch (type) {
         case EndTop:
@@ -112,10 +120,24 @@ std::string_view LoadUnitName(LoadUnit unit) {
     return "";
 }
 
+std::string_view ResultantsName(Resultants resultants) {
+    switch (resultants) {
+        case ResultantsRss:
+            return "rss";
+        case ResultantsTable:
+            return "table";
+    }
+    return "";
+}
+
 std::string UnknownPumpType(const std::string& echo) {
     return "unknown pump type " + echo + " (end-top, top-top or side-side)";
 }
 
 std::string UnknownUnit(const std::string& echo) {
     return "unknown unit " + echo + " (kg, N or lb)";
+}
+
+std::string UnknownResultants(const std::string& echo) {
+    return "unknown resultants " + echo + " (rss or table)";
 }

@@ -21,6 +21,7 @@ struct CheckCase {
     std::string strName;  // UTF-8 name of the case in a batch; empty for a single case file
     int nPumpType = EndTop;
     int nUnit = UnitKg;
+    int nResultants = ResultantsRss;  // Resultants: where FrT4 and MrT4 come from
     NozzleCase suction;
     NozzleCase discharge;
     std::optional<std::wstring> strOutput;  // report path as chosen in the file chooser
@@ -39,7 +40,8 @@ struct CheckCase {
     const std::string& PumpTag() const { return strPump.empty() ? strName : strPump; }
 };
 
-// The record the form would hold after a person entered the case: pump type, unit, size texts
+// The record the form would hold after a person entered the case: pump type, unit, the choice of
+// resultants, size texts
 // (each running the allowable refresh, then the contract factor), allowable overrides,
 // positions and applied loads in the pump's axes and on the nozzle, and the chosen output file,
 // in that order. The study keys must have passed CheckStudyKeys.
@@ -48,13 +50,16 @@ NozzleCheckInput ToNozzleCheckInput(const CheckCase& checkCase);
 // The last path component of a path, as the file chooser gives it for strOutFileName.
 std::wstring LastPathComponent(const std::wstring& strPath);
 
-// "end-top", "top-top", "side-side" and "kg", "N", "lb"; nullopt for any other text.
+// "end-top", "top-top", "side-side"; "kg", "N", "lb"; "rss", "table"; nullopt for any other text.
 std::optional<PumpType> PumpTypeFromName(std::string_view name);
 std::optional<LoadUnit> LoadUnitFromName(std::string_view name);
-// The names of a valid type or unit, as a case file writes them.
+std::optional<Resultants> ResultantsFromName(std::string_view name);
+// The names of a valid type, unit or resultant source, as a case file writes them.
 std::string_view PumpTypeName(PumpType type);
 std::string_view LoadUnitName(LoadUnit unit);
+std::string_view ResultantsName(Resultants resultants);
 
 // The error texts for a name that is none of those; `echo` shows the name as it was given.
 std::string UnknownPumpType(const std::string& echo);
 std::string UnknownUnit(const std::string& echo);
+std::string UnknownResultants(const std::string& echo);

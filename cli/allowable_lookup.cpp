@@ -5,7 +5,8 @@
 #include "allowable_loads.h"
 #include "exit_codes.h"
 
-int PrintAllowableLoads(NozzleType nozzType, int nSize, LoadUnit unit) {
+int PrintAllowableLoads(NozzleType nozzType, int nSize, LoadUnit unit,
+                        std::optional<Resultants> resultants) {
     int nF[3];
     int nM[3];
     if (!GetNozzAllowLoads(nozzType, nSize, unit, nF, nM)) {
@@ -15,6 +16,12 @@ int PrintAllowableLoads(NozzleType nozzType, int nSize, LoadUnit unit) {
                      nSize);
         return kExitRefused;
     }
-    std::printf("%d %d %d %d %d %d\n", nF[0], nF[1], nF[2], nM[0], nM[1], nM[2]);
+    std::printf("%d %d %d %d %d %d", nF[0], nF[1], nF[2], nM[0], nM[1], nM[2]);
+    int nFr = 0;
+    int nMr = 0;
+    if (resultants && GetNozzAllowResultants(nozzType, nSize, unit, *resultants, nFr, nMr)) {
+        std::printf(" %d %d", nFr, nMr);
+    }
+    std::printf("\n");
     return kExitPassed;
 }

@@ -45,11 +45,12 @@ std::string Line(const std::vector<std::string>& cells) {
 std::string BatchCsvHeader() { return Line(CaseCsvHeader::ColumnNames()); }
 
 std::string BatchCsvRow(const CheckCase& checkCase) {
-    // In the order of CaseCsvHeader::ColumnNames(): case, pump_type, unit, suc_size, dis_size,
+    // In the order of CaseCsvHeader::ColumnNames(): case, pump_type, unit, resultants, the sizes,
     // the six positions, the twelve applied loads, the twelve allowables, then the study's cells.
     std::vector<std::string> row = {Cell(checkCase.strName)};
     row.push_back(std::string(PumpTypeName(static_cast<PumpType>(checkCase.nPumpType))));
     row.push_back(std::string(LoadUnitName(static_cast<LoadUnit>(checkCase.nUnit))));
+    row.push_back(std::string(ResultantsName(static_cast<Resultants>(checkCase.nResultants))));
     row.push_back(TextCell(checkCase.suction.strSize));
     row.push_back(TextCell(checkCase.discharge.strSize));
     for (const NozzleCase* nozzle : {&checkCase.suction, &checkCase.discharge}) {

@@ -13,6 +13,7 @@ enum Column : int {
     ColCase,
     ColPumpType,
     ColUnit,
+    ColResultants,
     ColSucSize,
     ColDisSize,
     ColXSuc,
@@ -36,15 +37,49 @@ enum Column : int {
 };
 
 const std::vector<std::string> kColumnNames = {
-    "case",         "pump_type",      "unit",    "suc_size", "dis_size",
-    "xSuc",         "ySuc",           "zSuc",    "xDis",     "yDis",
-    "zDis",         "FxSA",           "FySA",    "FzSA",     "MxSA",
-    "MySA",         "MzSA",           "FxDA",    "FyDA",     "FzDA",
-    "MxDA",         "MyDA",           "MzDA",    "FxST4",    "FyST4",
-    "FzST4",        "MxST4",          "MyST4",   "MzST4",    "FxDT4",
-    "FyDT4",        "FzDT4",          "MxDT4",   "MyDT4",    "MzDT4",
-    "pump",         "shaft_axis",     "up_axis", "loads_on", "allowable_factor",
-    "suction_node", "discharge_node",
+    "case",
+    "pump_type",
+    "unit",
+    "resultants",
+    "suc_size",
+    "dis_size",
+    "xSuc",
+    "ySuc",
+    "zSuc",
+    "xDis",
+    "yDis",
+    "zDis",
+    "FxSA",
+    "FySA",
+    "FzSA",
+    "MxSA",
+    "MySA",
+    "MzSA",
+    "FxDA",
+    "FyDA",
+    "FzDA",
+    "MxDA",
+    "MyDA",
+    "MzDA",
+    "FxST4",
+    "FyST4",
+    "FzST4",
+    "MxST4",
+    "MyST4",
+    "MzST4",
+    "FxDT4",
+    "FyDT4",
+    "FzDT4",
+    "MxDT4",
+    "MyDT4",
+    "MzDT4",
+    "pump",
+    "shaft_axis",
+    "up_axis",
+    "loads_on",
+    "allowable_factor",
+    "suction_node",
+    "discharge_node",
 };
 
 // A batch names its cases and gives their loads; a pump list names each pump's nodes instead, and
@@ -161,6 +196,12 @@ std::optional<CaseError> ReadCell(int nColumn, const std::string& strCell, Check
             const auto nUnit = LoadUnitFromName(strCell);
             if (!nUnit) return CaseError{"unit", UnknownUnit(Echo(strCell))};
             out.nUnit = *nUnit;
+            return std::nullopt;
+        }
+        case ColResultants: {
+            const auto resultants = ResultantsFromName(strCell);
+            if (!resultants) return CaseError{"resultants", UnknownResultants(Echo(strCell))};
+            out.nResultants = *resultants;
             return std::nullopt;
         }
         case ColSucSize:

@@ -25,6 +25,7 @@ void ChunkChecker::Check(BatchChunk& chunk) const {
         row.strCase = job.checkCase.strName;
         row.strPump = job.checkCase.PumpTag();
         row.strReport.clear();
+        row.bTableResultants = !job.error && job.checkCase.nResultants == ResultantsTable;
         if (job.error) {
             SetUnchecked(row, CaseStatus::Invalid,
                          "line " + std::to_string(job.nLine) + ": " + job.error->Describe());

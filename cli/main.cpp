@@ -44,14 +44,22 @@ constexpr const char* kDescription =
     "      those cases with the same outputs. --write-batch writes the joined cases as a study\n"
     "      batch CSV, to keep beside the reports and to run again with --batch.\n"
     "  quenmar-check --allowable --nozzle end|top|side --size N --unit kg|N|lb\n"
+    "                [--resultants rss|table]\n"
     "      Prints the six Table 4 allowables \"Fx Fy Fz Mx My Mz\" of one nozzle. N is read as\n"
-    "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n";
+    "      the form's size field reads it: its leading decimal integer (\"010\" is 10).\n"
+    "      --resultants adds \"FR MR\": the root-sum-square of the six, as reports print it,\n"
+    "      or the resultants that Table 4 prints.\n";
 
 constexpr const char* kFooter =
     "\n"
     "Case file (JSON object, UTF-8; every key may be left out):\n"
     "  \"pump_type\"      \"end-top\" (default), \"top-top\" or \"side-side\"\n"
     "  \"unit\"           \"kg\" (kg, kg-m; default), \"N\" (N, N-m) or \"lb\" (lb, ft-lb)\n"
+    "  \"resultants\"     \"rss\" (default): FrT4 and MrT4 are the root-sum-square of the three\n"
+    "                   components, as reports have always printed them; \"table\": the FR and\n"
+    "                   MR that Table 4 prints. A nozzle whose six allowables are not Table 4's\n"
+    "                   own (typed over, or factored) keeps the root-sum-square, as the printed\n"
+    "                   resultants belong to the printed components.\n"
     "  \"suction\", \"discharge\": objects with\n"
     "    \"size\"         6 or \"6\", the text of the form's size field; none = empty\n"
     "    \"position_mm\"  [x, y, z] from the pump centre point; default [0, 0, 0]\n"
@@ -160,7 +168,7 @@ void CheckModeOptions(const CLI::App& app) {
     if (bPumps && app.count("--node-loads") == 0) {
         throw CLI::ValidationError("--pumps needs --node-loads");
     }
-    onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit"});
+    onlyWith(bAllowable, "--allowable", {"--nozzle", "--size", "--unit", "--resultants"});
     if (bAllowable &&
         (app.count("--nozzle") == 0 || app.count("--size") == 0 || app.count("--unit") == 0)) {
         throw CLI::ValidationError("--allowable needs --nozzle, --size and --unit");
@@ -210,6 +218,7 @@ int main(int argc, char** argv) {
     std::string strNozzle;
     std::string strSize;
     std::string strUnit;
+    std::optional<std::string> strResultants;
 
     app.add_option("CASE.json", strCasePath, "Case file of a single check")->type_name("FILE");
     app.add_option("-o,--output", strOutput, "Report file of the single check")->type_name("PATH");
@@ -239,6 +248,9 @@ int main(int argc, char** argv) {
     app.add_option("--unit", strUnit, "Unit system: kg (kg, kg-m), N (N, N-m), lb (lb, ft-lb)")
         ->type_name("UNIT")
         ->check(CLI::IsMember({"kg", "N", "lb"}));
+    app.add_option("--resultants", strResultants, "With --allowable: FR and MR as well")
+        ->type_name("FROM")
+        ->check(CLI::IsMember({"rss", "table"}));
 
     try {
         app.parse(argc, argv);
@@ -262,7 +274,10 @@ int main(int argc, char** argv) {
             return UsageError("--size: expected a whole number of inches, found \"" + strSize +
                               "\"");
         }
-        const int nExit = PrintAllowableLoads(nozzType, *nSize, *LoadUnitFromName(strUnit));
+        std::optional<Resultants> resultants;
+        if (strResultants) resultants = ResultantsFromName(*strResultants);
+        const int nExit =
+            PrintAllowableLoads(nozzType, *nSize, *LoadUnitFromName(strUnit), resultants);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "quenmar-check: stdout: cannot write the allowables\n");
             return kExitIoError;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "leading_int.h"
+#include "resultant.h"
 #include "units.h"
 
 namespace {
@@ -49,6 +50,25 @@ constexpr int nNozzAllowMoments_SI[3][kColumns] = {
     {350, 720, 1000, 1760, 2580, 3800, 4610, 4750, 5420},
 };
 
+// The resultants that Table 4 prints beside its components, rounded by the standard; the force
+// resultant is the same for end, top and side nozzles, whose three components are the same
+// numbers in another order. lb and ft-lb, then N and N-m.
+constexpr int nNozzAllowResultantForce_US[kColumns] = {290,  430,  570,  1010, 1560,
+                                                       2200, 2600, 2900, 3300};
+constexpr int nNozzAllowResultantMoment_US[kColumns] = {460,  950,  1330, 2310, 3500,
+                                                        5000, 6100, 6300, 7200};
+constexpr int nNozzAllowResultantForce_SI[kColumns] = {1280, 1930,  2560,  4480, 6920,
+                                                       9630, 11700, 12780, 14850};
+constexpr int nNozzAllowResultantMoment_SI[kColumns] = {620,  1280, 1800, 3130, 4710,
+                                                        6750, 8210, 8540, 9820};
+
+// kg and kg-m are derived from lb and ft-lb at each look-up, rounded half up (every table value
+// is positive).
+int kgOfLb(int nLb) { return static_cast<int>(nLb * kKgPerLb + 0.5); }
+int kgMetreOfFootPound(int nFtLb) {
+    return static_cast<int>(nFtLb * kKgPerLb * kInchesPerFoot * kMetresPerInch + 0.5);
+}
+
 // The table column of a nominal size, or -1 for the odd sizes that Table 4 does not list.
 // Sizes above 16 are tested before odd sizes, so 17 takes the 16-inch column.
 int columnOfSize(int nSize) {
@@ -78,13 +98,43 @@ bool GetNozzAllowLoads(NozzleType nozzType, int nSize, LoadUnit unit, int nF[3],
                 nM[i] = nNozzAllowMoments_US[i][nCol];
                 break;
             case UnitKg:
-                // kg and kg-m are derived from lb and ft-lb at each look-up, rounded half up.
-                nF[i] = static_cast<int>(nNozzAllowForces_US[nType][i][nCol] * kKgPerLb + 0.5);
-                nM[i] = static_cast<int>(nNozzAllowMoments_US[i][nCol] * kKgPerLb * kInchesPerFoot *
-                                             kMetresPerInch +
-                                         0.5);
+                nF[i] = kgOfLb(nNozzAllowForces_US[nType][i][nCol]);
+                nM[i] = kgMetreOfFootPound(nNozzAllowMoments_US[i][nCol]);
                 break;
         }
+    }
+    return true;
+}
+
+bool GetNozzAllowResultants(NozzleType nozzType, int nSize, LoadUnit unit, Resultants resultants,
+                            int& nFr, int& nMr) {
+    int nF[3];
+    int nM[3];
+    if (!GetNozzAllowLoads(nozzType, nSize, unit, nF, nM) || !ResultantsOf(resultants)) {
+        return false;
+    }
+    const int nCol = columnOfSize(nSize);
+    switch (resultants) {
+        case ResultantsRss:
+            nFr = RoundedResultant(nF[0], nF[1], nF[2]);
+            nMr = RoundedResultant(nM[0], nM[1], nM[2]);
+            break;
+        case ResultantsTable:
+            switch (unit) {
+                case UnitSI:
+                    nFr = nNozzAllowResultantForce_SI[nCol];
+                    nMr = nNozzAllowResultantMoment_SI[nCol];
+                    break;
+                case UnitUS:
+                    nFr = nNozzAllowResultantForce_US[nCol];
+                    nMr = nNozzAllowResultantMoment_US[nCol];
+                    break;
+                case UnitKg:
+                    nFr = kgOfLb(nNozzAllowResultantForce_US[nCol]);
+                    nMr = kgMetreOfFootPound(nNozzAllowResultantMoment_US[nCol]);
+                    break;
+            }
+            break;
     }
     return true;
 }

@@ -27,7 +27,8 @@ std::wstring ResultLinePrefix(int nFail) {
 
 std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleCheckResult& result) {
     if (!LoadUnitOf(input.nUnit) || !PumpTypeOf(input.nPumpType) ||
-        !NozzleTypeOf(input.nSucNozzType) || !NozzleTypeOf(input.nDisNozzType)) {
+        !NozzleTypeOf(input.nSucNozzType) || !NozzleTypeOf(input.nDisNozzType) ||
+        !ResultantsOf(input.nResultants)) {
         return kMsgUnknownChoice;
     }
     // The flange position along each nozzle's own axis must have been entered.

@@ -14,10 +14,11 @@ inline constexpr const wchar_t* kMsgNozzleSize = L"Pump Nozzle Size를 입력하
 inline constexpr const wchar_t* kMsgAppliedLoads =
     L"Applied(Computed) Nozzle Forces & Moments를 입력하세요.";
 inline constexpr const wchar_t* kMsgOutputFile = L"체크하여 결과를 출력할 파일을 입력하세요.";
-// A record whose unit, pump arrangement or nozzle type is none that the check knows; no form or
-// case file makes one, but a caller that fills the record itself might.
+// A record whose unit, pump arrangement, nozzle type or resultant source is none that the check
+// knows; no form or case file makes one, but a caller that fills the record itself might.
 inline constexpr const wchar_t* kMsgUnknownChoice =
-    L"The check record holds an unknown unit system, pump arrangement or nozzle type.";
+    L"The check record holds an unknown unit system, pump arrangement, nozzle type or choice of "
+    L"resultants.";
 inline constexpr const wchar_t* kMsgAllPassed =
     L"All Nozzle Loads are Passed.\nCheck result Output File.";
 inline constexpr const wchar_t* kMsgFailed = L"*** Failed ***\nCheck Result output as the File.";
@@ -45,10 +46,10 @@ struct NozzleCheckOutcome {
     NozzleCheckResult result;
 };
 
-// The refusal text of the tests that come before the output file (a unit, arrangement or nozzle
-// type outside the enums, nozzle position, nozzle size, applied resultants of 0), or an empty text
-// when the check goes on. `result` is the evaluation of `input`. A summary that evaluates without
-// writing reports refuses exactly what the run refuses.
+// The refusal text of the tests that come before the output file (a unit, arrangement, nozzle
+// type or resultant source outside the enums, nozzle position, nozzle size, applied resultants of
+// 0), or an empty text when the check goes on. `result` is the evaluation of `input`. A summary
+// that evaluates without writing reports refuses exactly what the run refuses.
 std::wstring RefusalBeforeOutput(const NozzleCheckInput& input, const NozzleCheckResult& result);
 
 // Puts a finished report on the disk: strPath is the report's path as the record names it

@@ -1,10 +1,11 @@
 #include "evaluation.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
+#include "allowable_loads.h"
 #include "leading_int.h"
+#include "resultant.h"
 #include "units.h"
 
 // The loads are 32-bit integers. Sums of squares, combined forces, moment sums and lever-arm terms
@@ -12,21 +13,9 @@
 // check fits, the results are the same to the last bit.
 
 namespace {
-// The resultant of three components, rounded half up to an integer; clamped to the 32-bit range
-// for components whose squares leave it.
-int roundedResultant(int a, int b, int c) {
-    const auto square = [](int v) {
-        const auto m = static_cast<std::uint64_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
-        return m * m;
-    };
-    const std::uint64_t nSumSq = square(a) + square(b) + square(c);  // < 3 * 2^62: no overflow
-    const double dRoot = std::sqrt(static_cast<double>(nSumSq)) + 0.5;
-    return dRoot >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(dRoot);
-}
-
 void fillResultants(LoadVector& v) {
-    v[3] = roundedResultant(v[0], v[1], v[2]);
-    v[7] = roundedResultant(v[4], v[5], v[6]);
+    v[3] = RoundedResultant(v[0], v[1], v[2]);
+    v[7] = RoundedResultant(v[4], v[5], v[6]);
 }
 
 LoadVector allowableVector(const LoadTexts& texts) {
@@ -37,6 +26,24 @@ LoadVector allowableVector(const LoadTexts& texts) {
     }
     fillResultants(v);
     return v;
+}
+
+// With Table 4's own resultants chosen: a nozzle whose six allowables are the Table 4 row of its
+// type, size and unit takes the FR and MR that the table prints beside that row. Allowables typed
+// over the row or multiplied by a contract's factor keep their root-sum-square: the printed
+// resultants belong to the printed components. A size of 0 is none accepted, so no row.
+bool takeTableResultants(LoadVector& v, int nNozzType, int nSize, int nUnit) {
+    const std::optional<NozzleType> type = NozzleTypeOf(nNozzType);
+    const std::optional<LoadUnit> unit = LoadUnitOf(nUnit);
+    int nF[3];
+    int nM[3];
+    if (!type || !unit || nSize == 0 || !GetNozzAllowLoads(*type, nSize, *unit, nF, nM)) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (v[i] != nF[i] || v[i + 4] != nM[i]) return false;
+    }
+    return GetNozzAllowResultants(*type, nSize, *unit, ResultantsTable, v[3], v[7]);
 }
 
 LoadVector appliedVector(const Loads& loads) {
@@ -84,6 +91,18 @@ NozzleCheckResult EvaluateNozzleLoads(const NozzleCheckInput& input) {
     r.nFnMdT4 = allowableVector(input.strAllowDis);
     r.nFnMsA = appliedVector(input.nAppliedSuc);
     r.nFnMdA = appliedVector(input.nAppliedDis);
+    if (const std::optional<Resultants> resultants = ResultantsOf(input.nResultants)) {
+        switch (*resultants) {
+            case ResultantsRss:
+                break;
+            case ResultantsTable:
+                r.bTableResultantsS =
+                    takeTableResultants(r.nFnMsT4, input.nSucNozzType, input.nSucSize, input.nUnit);
+                r.bTableResultantsD =
+                    takeTableResultants(r.nFnMdT4, input.nDisNozzType, input.nDisSize, input.nUnit);
+                break;
+        }
+    }
     const LoadVector& sT4 = r.nFnMsT4;
     const LoadVector& dT4 = r.nFnMdT4;
     const LoadVector& sA = r.nFnMsA;

@@ -15,6 +15,11 @@ struct NozzleCheckResult {
     LoadVector nFnMdT4{};  // discharge allowable
     LoadVector nFnMsA{};   // suction applied
     LoadVector nFnMdA{};   // discharge applied
+    // Whether FrT4 and MrT4 of the suction (S) and the discharge (D) nozzle are the resultants
+    // that Table 4 prints (ResultantsTable chosen and the nozzle's six allowables Table 4's own);
+    // false: the root-sum-square of the components.
+    bool bTableResultantsS = false;
+    bool bTableResultantsD = false;
     // F.1.2-a: |applied / allowable| per component, order Fx, Fy, Fz, Mx, My, Mz; passes up to 2.0
     // (kRatioAndSumLimit).
     std::array<double, 6> dRatioS{};

@@ -33,6 +33,16 @@ std::optional<NozzleType> NozzleTypeOf(int nNozzType) {
     return std::nullopt;
 }
 
+std::optional<Resultants> ResultantsOf(int nResultants) {
+    const auto resultants = static_cast<Resultants>(nResultants);
+    switch (resultants) {
+        case ResultantsRss:
+        case ResultantsTable:
+            return resultants;
+    }
+    return std::nullopt;
+}
+
 NozzleTypePair NozzleTypesOfPumpType(int nPumpType) {
     const std::optional<PumpType> pumpType = PumpTypeOf(nPumpType);
     if (!pumpType) return {-1, -1};

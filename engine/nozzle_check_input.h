@@ -23,13 +23,24 @@ enum NozzleType : int {
     SideNozzle = 2,
 };
 
+// Where a nozzle's resultant allowables FrT4 and MrT4 come from.
+enum Resultants : int {
+    // The root-sum-square of the three components, rounded: what the report has always printed.
+    ResultantsRss = 0,
+    // The FR and MR that Table 4 prints beside its components, for a nozzle whose six allowables
+    // are Table 4's own; typed or factored allowables keep the root-sum-square.
+    ResultantsTable = 1,
+};
+
 // The record keeps its choices as the integers of the form's radio groups; the engine reads them
 // as these enums, converted once where it takes the record. Each switch over them has no default,
-// so that -Wswitch names every place a new unit, arrangement or nozzle type must be handled. None
-// for a value outside them: the check run refuses such a record rather than read it as another.
+// so that -Wswitch names every place a new unit, arrangement, nozzle type or resultant source must
+// be handled. None for a value outside them: the check run refuses such a record rather than read
+// it as another.
 std::optional<LoadUnit> LoadUnitOf(int nUnit);
 std::optional<PumpType> PumpTypeOf(int nPumpType);
 std::optional<NozzleType> NozzleTypeOf(int nNozzType);
+std::optional<Resultants> ResultantsOf(int nResultants);
 
 // The nozzle types that a pump arrangement gives its suction and discharge nozzle; -1 for both
 // when nPumpType is none of them, which the check run refuses.
@@ -51,8 +62,12 @@ struct NozzleCheckInput {
     int nXDis = 0;
     int nYDis = 0;
     int nZDis = 0;
-    int nPumpType = EndTop;   // PumpType; the engine reads only the two nozzle types
-    int nUnit = UnitKg;       // LoadUnit of every allowable and applied load
+    int nPumpType = EndTop;  // PumpType; the engine reads only the two nozzle types
+    int nUnit = UnitKg;      // LoadUnit of every allowable and applied load
+    // Resultants: 0 (ResultantsRss) = FrT4 and MrT4 the root-sum-square of the components, as the
+    // report has always printed them; 1 (ResultantsTable) = Table 4's printed FR and MR for a
+    // nozzle whose six allowables are Table 4's own for its type, size and unit.
+    int nResultants = ResultantsRss;
     int nSucSize = 0;         // inch, as last accepted from strSucSize; 0 = no size accepted
     int nDisSize = 0;         // inch; 0 = no size accepted
     std::wstring strSucSize;  // size text as typed

@@ -119,6 +119,21 @@ void combinedCheckLines(ReportText& out, const char* szHead, const char* szTail,
              c.bPassed ? "  . . . Passed" : "  . . . Fail");
 }
 
+// With Table 4's own resultants chosen, one sentence under the allowables says where FrT4 and MrT4
+// of each nozzle came from, since they are then no longer always the root-sum-square of the lines
+// above them. The report of the root-sum-square, the report's own way, has no such sentence, so
+// that it stays as it has always been, byte for byte.
+std::string resultantsSentence(const NozzleCheckResult& r) {
+    constexpr const char* szTable = " as Table-4 prints them";
+    constexpr const char* szRss = " root-sum-square (allowables not Table-4's own)";
+    if (r.bTableResultantsS == r.bTableResultantsD) {
+        return std::string("   FrST4, MrST4, FrDT4, MrDT4") +
+               (r.bTableResultantsS ? szTable : szRss) + ".";
+    }
+    return std::string("   FrST4, MrST4") + (r.bTableResultantsS ? szTable : szRss) +
+           "; FrDT4, MrDT4" + (r.bTableResultantsD ? szTable : szRss) + ".";
+}
+
 // Forces carried to the pump centre: "FxCA = FxSA + FxDA = 1200 + -700 = 500 N".
 void combinedForceLine(ReportText& out, const char* szHead, int nSuc, int nDis, long long nSum,
                        const char* szForce) {
@@ -154,6 +169,15 @@ std::string ComposeCheckReport(const NozzleCheckInput& in, const NozzleCheckResu
                                 8, 19, r.nFnMdT4, 0, szForce));
     out.line("      ", loadLine("MxDT4 =            MyDT4 =            MzDT4 =            MrDT4 = ",
                                 8, 19, r.nFnMdT4, 4, szMoment));
+    if (const std::optional<Resultants> resultants = ResultantsOf(in.nResultants)) {
+        switch (*resultants) {
+            case ResultantsRss:
+                break;
+            case ResultantsTable:
+                out.line(resultantsSentence(r));
+                break;
+        }
+    }
     out.blank();
 
     out.line("2. Applied (Computed) Forces/Moments (from Stress Analysis Report)");

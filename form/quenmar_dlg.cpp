@@ -34,6 +34,7 @@ void CQuenmarDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DIS_SIZE, strDisSize);
     DDX_Radio(pDX, IDC_UNIT_KG, nUnit);
     DDX_Radio(pDX, IDC_END_TOP, nPumpType);
+    DDX_Radio(pDX, IDC_RESULTANTS_RSS, nResultants);
     for (std::size_t i = 0; i < 6; ++i) DDX_Text(pDX, IDC_ALLOW_SUC[i], strAllowSuc[i]);
     for (std::size_t i = 0; i < 6; ++i) DDX_Text(pDX, IDC_ALLOW_DIS[i], strAllowDis[i]);
     for (std::size_t i = 0; i < 6; ++i) DDX_Text(pDX, IDC_APPLIED_SUC[i], nAppliedSuc[i]);

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCase.nUnit = fdp.ConsumeIntegralInRange<int>(UnitKg, UnitUS);
     FillNozzle(fdp, checkCase.suction);
     FillNozzle(fdp, checkCase.discharge);
+    checkCase.nResultants = fdp.ConsumeBool() ? ResultantsTable : ResultantsRss;
 
     const NozzleCheckInput input = ToNozzleCheckInput(checkCase);
     const NozzleCheckResult result = EvaluateNozzleLoads(input);

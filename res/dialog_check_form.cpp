@@ -102,6 +102,11 @@ const DialogTemplate& CheckFormTemplate() {
             {ControlKind::RadioButton, IDC_END_TOP, "End-Top Nozzle", 293, 26, 71, 8, StyleGroup},
             {ControlKind::RadioButton, IDC_TOP_TOP, "Top-Top Nozzle", 452, 26, 72, 8},
             {ControlKind::RadioButton, IDC_SIDE_SIDE, "Side-Side Nozzle", 601, 26, 79, 8},
+            // Below the figure, right of the output file: the report's own root-sum-square first.
+            {ControlKind::GroupBox, kNoControlId, "Resultants FrT4, MrT4", 616, 205, 114, 44},
+            {ControlKind::RadioButton, IDC_RESULTANTS_RSS, "Root-sum-square", 624, 219, 92, 8,
+             StyleGroup},
+            {ControlKind::RadioButton, IDC_RESULTANTS_TABLE, "As Table-4 prints", 624, 234, 92, 8},
         }};
     return tmpl;
 }

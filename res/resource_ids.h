@@ -45,3 +45,6 @@ inline constexpr int IDC_INPUT_DATA_CLEAR = 1048;
 inline constexpr int IDC_END_TOP = 1053;
 inline constexpr int IDC_TOP_TOP = 1054;
 inline constexpr int IDC_SIDE_SIDE = 1055;
+// Where the resultant allowables FrT4 and MrT4 come from: in the order of Resultants.
+inline constexpr int IDC_RESULTANTS_RSS = 1056;
+inline constexpr int IDC_RESULTANTS_TABLE = 1057;

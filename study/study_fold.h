@@ -18,9 +18,12 @@ class StudyFold {
     // The rows of each pump, in the envelope's pump order; empty unless rows are kept. A checked
     // row keeps no message: its closing message is its status.
     const std::vector<std::vector<StudyRow>>& RowsByPump() const { return m_rowsByPump; }
+    // How many rows chose Table 4's printed resultants.
+    std::size_t TableResultantRows() const { return m_nTableResultantRows; }
 
   private:
     bool m_bKeepRows;
+    std::size_t m_nTableResultantRows = 0;
     PumpEnvelope m_envelope;
     std::vector<std::vector<StudyRow>> m_rowsByPump;
 };

@@ -189,10 +189,20 @@ std::string StudyPageHtml(const StudyFold& fold, const StudyPageHead& head) {
     out += "<p class=\"head\">API STD 610 (10th edition 2004) Table 4 and paragraph F.1.2. Run " +
            HtmlEscaped(head.strRunTime) + " by quenmar-check " + HtmlEscaped(head.strVersion) +
            ".</p>\n";
+    const std::size_t nCases = std::accumulate(nCasesBy.begin(), nCasesBy.end(), std::size_t{0});
     out += "<p class=\"head\">Pumps: " + std::to_string(pumps.size()) + " (" + counts(nPumpsBy) +
-           "). Load cases: " +
-           std::to_string(std::accumulate(nCasesBy.begin(), nCasesBy.end(), std::size_t{0})) +
-           " (" + counts(nCasesBy) + ").</p>\n";
+           "). Load cases: " + std::to_string(nCases) + " (" + counts(nCasesBy) + ").</p>\n";
+    // The root-sum-square resultants are what every report has always used and go unnamed; cases
+    // that chose the printed ones are named, since their utilisations of F.1.2-b and -c rest on
+    // other limits.
+    if (const std::size_t nTable = fold.TableResultantRows(); nTable > 0) {
+        out += "<p class=\"head\">Resultants &quot;table&quot; in " +
+               (nTable == nCases ? "all " + std::to_string(nCases)
+                                 : std::to_string(nTable) + " of " + std::to_string(nCases)) +
+               " load cases: FrT4 and MrT4 are the FR and MR that Table 4 prints, for each nozzle "
+               "whose six allowables are Table 4's own; the root-sum-square of the components "
+               "elsewhere.</p>\n";
+    }
     out +=
         "<p class=\"head\">Utilisation is each criterion's value over its limit; above 1 fails "
         "(exactly 1 fails F.1.2-c). Bars run to 1.5 with a mark at the limit; &#10007; marks "

@@ -25,6 +25,9 @@ struct StudyRow {
     // The closing message of a checked row, the refusal, or the invalid row's reason.
     std::string strMessage;
     std::string strReport;  // the report's path as the summary prints it; empty = no report
+    // The case chose Table 4's printed resultants ("resultants": "table"); false for the
+    // root-sum-square and for an invalid row, whose choice is unknown.
+    bool bTableResultants = false;
     // Passed and failed rows only:
     int nFail = 0;
     std::array<double, kCriterionCount> dUtil{};

@@ -54,6 +54,7 @@ TEST(case_file_test, saved_case_is_written_like_the_examples) {
     EXPECT_EQ(FormCaseJson(in), R"({
   "pump_type": "end-top",
   "unit": "N",
+  "resultants": "rss",
   "suction": {
     "size": "6",
     "position_mm": [-450, 0, 0],
@@ -72,7 +73,7 @@ TEST(case_file_test, saved_case_is_written_like_the_examples) {
 }
 
 // A vendor's allowables typed over Table 4, Korean in the path, a size text with more than
-// digits and a field left empty all survive as the form holds them.
+// digits, a field left empty and the choice of resultants all survive as the form holds them.
 TEST(case_file_test, texts_survive_as_they_stand) {
     NozzleCheckInput in = endTopNewtonInput();
     in.nPumpType = SideSide;
@@ -82,12 +83,14 @@ TEST(case_file_test, texts_survive_as_they_stand) {
     in.strAllowSuc = {L"9000", L"", L"12abc", L"-5", L"0", L"2300"};
     in.strDisSize.clear();
     in.strOutFile = L"/tmp/펌프/P-101A.txt";
+    in.nResultants = ResultantsTable;
     const std::string strJson = FormCaseJson(in);
     EXPECT_TRUE(strJson.ends_with("}\n"));
     EXPECT_EQ(strJson.find("\"size\": \"\""), std::string::npos) << "an empty size is left out";
     const NozzleCheckInput back = ReadBack(strJson);
     EXPECT_EQ(back.nPumpType, SideSide);
     EXPECT_EQ(back.nUnit, UnitSI);
+    EXPECT_EQ(back.nResultants, ResultantsTable);
     EXPECT_EQ(back.strSucSize, L"6 inch");
     EXPECT_EQ(back.nSucSize, 6);
     EXPECT_EQ(back.strAllowSuc, in.strAllowSuc);

@@ -10,6 +10,7 @@ TEST(case_json_test, full_case_fills_every_field) {
     CheckCase checkCase;
     const auto error = ParseCaseJson(R"({
         "case": "P-1", "pump_type": "side-side", "unit": "lb", "output": "r",
+        "resultants": "table",
         "suction": {"size": "10", "position_mm": [1, -2, 3], "applied": [1, 2, 3, 4, 5, 6],
                     "allowable": [1350, " 1700", "", "abc", -5, "12.7"]},
         "discharge": {"size": 8, "position_mm": [-2147483648, 2147483647, 0]}})",
@@ -18,6 +19,8 @@ TEST(case_json_test, full_case_fills_every_field) {
     EXPECT_EQ(checkCase.strName, "P-1");
     EXPECT_EQ(checkCase.nPumpType, SideSide);
     EXPECT_EQ(checkCase.nUnit, UnitUS);
+    EXPECT_EQ(checkCase.nResultants, ResultantsTable);
+    EXPECT_EQ(ToNozzleCheckInput(checkCase).nResultants, ResultantsTable);
     EXPECT_EQ(checkCase.strOutput, L"r");
     EXPECT_EQ(checkCase.suction.strSize, L"10");
     EXPECT_EQ(checkCase.suction.nPosition, (std::array<int, 3>{1, -2, 3}));
@@ -36,6 +39,7 @@ TEST(case_json_test, empty_object_keeps_the_defaults) {
     ASSERT_FALSE(ParseCaseJson("\xEF\xBB\xBF{}", CaseJsonUse::SingleCase, checkCase));
     EXPECT_EQ(checkCase.nPumpType, EndTop);
     EXPECT_EQ(checkCase.nUnit, UnitKg);
+    EXPECT_EQ(checkCase.nResultants, ResultantsRss);
     EXPECT_FALSE(checkCase.suction.strSize);
     EXPECT_FALSE(checkCase.strOutput);
 }
@@ -124,11 +128,13 @@ TEST(case_json_test, error_texts_stay_on_one_line) {
     };
     const Row rows[] = {
         {R"({"a\nb": 1})",
-         R"(a\nb: unknown key (pump_type, unit, suction, discharge, case, output, pump, axes, loads_on, allowable_factor))"},
+         R"(a\nb: unknown key (pump_type, unit, resultants, suction, discharge, case, output, pump, axes, loads_on, allowable_factor))"},
         {R"({"suction": {"x\ty\u001b": 1}})",
          R"(suction.x\ty\x1b: unknown key (size, position_mm, applied, allowable))"},
         {R"({"suction": {"size": 1, "size": 2}})", R"(suction.size: key given twice)"},
         {R"({"unit": "k\nN"})", R"(unit: unknown unit "k\nN" (kg, N or lb))"},
+        {R"({"resultants": "RSS"})", R"(resultants: unknown resultants "RSS" (rss or table))"},
+        {R"({"resultants": 1})", "resultants: expected a string, found 1"},
         {R"({"unit": [[1], {"a": 2}]})", "unit: expected a string, found an array of 2 values"},
         {"{\"unit\": \"" + std::string(50, 'x') + "\u00e9\"}",
          "unit: unknown unit \"" + std::string(37, 'x') + "\"... (kg, N or lb)"},

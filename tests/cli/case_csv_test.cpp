@@ -21,6 +21,7 @@ TEST(case_csv_test, first_bad_cell_named_is_the_first_in_the_row) {
         {{"ySuc", "xDis"}, {"a", "b"}, "ySuc"},
         {{"FxDT4", "FxSA", "unit"}, {"", "1.5", "kN"}, "FxSA"},
         {{"zDis", "pump_type"}, {"", "x"}, "pump_type"},
+        {{"resultants", "unit"}, {"printed", "kN"}, "resultants"},
     };
     for (const Row& row : rows) {
         CaseCsvHeader header;
@@ -34,14 +35,15 @@ TEST(case_csv_test, first_bad_cell_named_is_the_first_in_the_row) {
 
 TEST(case_csv_test, cells_land_in_their_fields_in_any_column_order) {
     CaseCsvHeader header;
-    ASSERT_FALSE(CaseCsvHeader::Read(
-        Record({"MzDT4", "dis_size", "case", "zDis", "FxSA", "MzDA", "xSuc", "FxST4", "unit"}),
-        header));
+    ASSERT_FALSE(CaseCsvHeader::Read(Record({"MzDT4", "dis_size", "case", "zDis", "FxSA", "MzDA",
+                                             "xSuc", "FxST4", "unit", "resultants"}),
+                                     header));
     CheckCase checkCase;
-    ASSERT_FALSE(header.ReadRow(Record({"77", "4", "P-1", "420", "100", "-650", "-450", "9", "N"}),
-                                checkCase));
+    ASSERT_FALSE(header.ReadRow(
+        Record({"77", "4", "P-1", "420", "100", "-650", "-450", "9", "N", "table"}), checkCase));
     EXPECT_EQ(checkCase.strName, "P-1");
     EXPECT_EQ(checkCase.nUnit, UnitSI);
+    EXPECT_EQ(checkCase.nResultants, ResultantsTable);
     EXPECT_EQ(checkCase.discharge.strAllowable[5], L"77");
     EXPECT_EQ(checkCase.discharge.strSize, L"4");
     EXPECT_FALSE(checkCase.suction.strSize);

@@ -35,6 +35,33 @@ TEST(allowable_test, prints_the_six_table_values) {
     }
 }
 
+// Asked for, FR and MR follow the six: Table 4's printed ones or the root-sum-square that the
+// report prints.
+TEST(allowable_test, prints_the_resultants_after_the_six_when_asked) {
+    struct Row {
+        std::string strNozzle, strSize, strUnit, strResultants, strOut;
+    };
+    const Row rows[] = {
+        {"side", "6", "lb", "table", "560 700 460 1700 870 1300 1010 2310\n"},
+        {"side", "6", "lb", "rss", "560 700 460 1700 870 1300 1008 2310\n"},
+        {"top", "16", "N", "table", "8450 6670 10230 7320 3660 5420 14850 9820\n"},
+        {"end", "2", "kg", "table", "91 73 59 47 24 36 132 64\n"},
+        {"end", "20", "kg", "table", "1043 862 680 747 373 553 1497 995\n"},
+    };
+    TempDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.strNozzle + " " + row.strSize + " " + row.strUnit + " " +
+                     row.strResultants);
+        const ToolRun run =
+            RunTool({"--allowable", "--nozzle", row.strNozzle, "--size", row.strSize, "--unit",
+                     row.strUnit, "--resultants", row.strResultants},
+                    dir.path());
+        EXPECT_EQ(run.nExit, 0);
+        EXPECT_EQ(run.strOut, row.strOut);
+        EXPECT_EQ(run.strErr, "");
+    }
+}
+
 TEST(allowable_test, size_without_a_column_exits_2) {
     TempDir dir;
     const ToolRun run =
@@ -52,6 +79,8 @@ TEST(allowable_test, incomplete_or_unknown_arguments_exit_64) {
         {"--allowable", "--nozzle", "end", "--size", "", "--unit", "N"},
         {"--allowable", "--nozzle", "end", "--size", "6", "--unit", "kN"},
         {"--nozzle", "end", "--size", "6", "--unit", "N"},
+        {"--allowable", "--nozzle", "end", "--size", "6", "--unit", "N", "--resultants", "api"},
+        {"case.json", "--resultants", "table"},
     };
     TempDir dir;
     for (const auto& args : argLists) {

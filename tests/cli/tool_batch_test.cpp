@@ -216,8 +216,8 @@ TEST(batch_test, hostile_rows_are_invalid_and_the_batch_goes_on) {
     EXPECT_EQ(rows[1][kMessageColumn],
               "line 1: not a case: arrays and objects nested deeper than 64 levels");
     EXPECT_EQ(rows[2][kMessageColumn],
-              "line 2: x\\ny: unknown key (pump_type, unit, suction, discharge, case, output, "
-              "pump, axes, loads_on, allowable_factor)");
+              "line 2: x\\ny: unknown key (pump_type, unit, resultants, suction, discharge, "
+              "case, output, pump, axes, loads_on, allowable_factor)");
 }
 
 TEST(batch_test, batch_that_cannot_start_exits_64_and_creates_nothing) {

@@ -153,6 +153,45 @@ TEST(study_test, hostile_names_are_text_and_worst_pumps_come_first) {
     EXPECT_EQ(envelope[3][0], "P-C");
 }
 
+// The choice of resultants is a column of the batch; a resultant sum between the two limits
+// passes with one and fails with the other (6 inch in lb: the printed FR is the greater; 16 inch:
+// the root-sum-square). The summary and the envelope keep their columns; the page names the
+// choice when a case made it.
+TEST(study_test, resultants_column_turns_verdicts_and_the_page_names_it) {
+    TempDir dir;
+    const std::string strHeader =
+        "case,pump,unit,resultants,suc_size,dis_size,xSuc,zDis,FxSA,MxSA,MzSA,FzDA,MxDA\n";
+    const auto row = [](const std::string& strCase, const std::string& strResultants, bool b16) {
+        return strCase + (b16 ? ",P-16,lb," : ",P-6,lb,") + strResultants +
+               (b16 ? ",16,16,-450,420,4600,9000,7270,100,100\n"
+                    : ",6,6,-450,420,1400,3000,2210,100,100\n");
+    };
+    WriteFile(dir / "b.csv", strHeader + row("6 rss", "", false) + row("6 table", "table", false) +
+                                 row("16 rss", "rss", true) + row("16 table", "table", true));
+    const ToolRun run =
+        RunTool({"--batch", "b.csv", "--envelope", "e.csv", "--html", "p.html"}, dir.path());
+    EXPECT_EQ(run.nExit, 1) << run.strErr;
+    const auto summary = CsvRows(run.strOut);
+    ASSERT_EQ(summary.size(), 5u);
+    const std::vector<std::string> kStatus = {"failed", "passed", "passed", "failed"};
+    for (std::size_t i = 0; i < kStatus.size(); ++i) {
+        const auto& cells = summary[i + 1];
+        EXPECT_EQ(cells[1], kStatus[i]) << cells[0];
+        if (kStatus[i] == "failed") {
+            EXPECT_EQ(cells[3], "SumS") << cells[0];
+        }
+    }
+    for (const auto& header : {summary[0], CsvRows(ReadFile(dir / "e.csv"))[0]}) {
+        EXPECT_EQ(std::find(header.begin(), header.end(), "resultants"), header.end());
+    }
+    EXPECT_NE(ReadFile(dir / "p.html").find("Resultants &quot;table&quot; in 2 of 4 load cases"),
+              std::string::npos);
+
+    WriteFile(dir / "b.csv", strHeader + row("6 rss", "rss", false));
+    ASSERT_EQ(RunTool({"--batch", "b.csv", "--html", "p.html"}, dir.path()).nExit, 1);
+    EXPECT_EQ(ReadFile(dir / "p.html").find("Resultants"), std::string::npos);
+}
+
 TEST(study_test, study_outputs_never_replace_an_input_or_each_other) {
     struct Row {
         std::vector<std::string> args;

@@ -133,3 +133,68 @@ TEST(allowable_loads_test, a_contract_factor_scales_the_filled_texts_only) {
     ApplyAllowableFactor(0.1, strSmall);
     EXPECT_EQ(strSmall, (LoadTexts{L"1", L"0", L"1", L"2", L"0", L"0"}));
 }
+
+// FR and MR as Table 4 prints them, the same for every nozzle type; kg and kg-m derived from the
+// lb and ft-lb rows as the components are.
+TEST(allowable_loads_test, resultants_as_table_4_prints_them) {
+    struct Row {
+        LoadUnit unit;
+        std::array<int, 9> nFr, nMr;
+    };
+    const Row rows[] = {
+        {UnitSI,
+         {1280, 1930, 2560, 4480, 6920, 9630, 11700, 12780, 14850},
+         {620, 1280, 1800, 3130, 4710, 6750, 8210, 8540, 9820}},
+        {UnitUS,
+         {290, 430, 570, 1010, 1560, 2200, 2600, 2900, 3300},
+         {460, 950, 1330, 2310, 3500, 5000, 6100, 6300, 7200}},
+        {UnitKg,
+         {132, 195, 259, 458, 708, 998, 1179, 1315, 1497},
+         {64, 131, 184, 319, 484, 691, 843, 871, 995}},
+    };
+    for (const Row& row : rows) {
+        for (NozzleType type : {EndNozzle, TopNozzle, SideNozzle}) {
+            for (std::size_t c = 0; c < 9; ++c) {
+                int nFr = -1;
+                int nMr = -1;
+                ASSERT_TRUE(
+                    GetNozzAllowResultants(type, kSizes[c], row.unit, ResultantsTable, nFr, nMr));
+                EXPECT_EQ(nFr, row.nFr[c])
+                    << "unit " << row.unit << " type " << type << " size " << kSizes[c];
+                EXPECT_EQ(nMr, row.nMr[c])
+                    << "unit " << row.unit << " type " << type << " size " << kSizes[c];
+            }
+        }
+    }
+}
+
+// The report's own resultants are the components' root-sum-square: 6-inch lb gives 1008 where
+// the table prints 1010, 16-inch lb 3339 and 7242 where it prints 3300 and 7200.
+TEST(allowable_loads_test, root_sum_square_resultants_differ_from_the_printed_ones) {
+    struct Row {
+        int nSize;
+        Resultants resultants;
+        int nFr, nMr;
+    };
+    const Row rows[] = {
+        {6, ResultantsRss, 1008, 2310},
+        {6, ResultantsTable, 1010, 2310},
+        {16, ResultantsRss, 3339, 7242},
+        {16, ResultantsTable, 3300, 7200},
+    };
+    for (const Row& row : rows) {
+        int nFr = -1;
+        int nMr = -1;
+        ASSERT_TRUE(
+            GetNozzAllowResultants(SideNozzle, row.nSize, UnitUS, row.resultants, nFr, nMr));
+        EXPECT_EQ(nFr, row.nFr) << row.nSize << " " << row.resultants;
+        EXPECT_EQ(nMr, row.nMr) << row.nSize << " " << row.resultants;
+    }
+    int nFr = -1;
+    int nMr = -1;
+    EXPECT_FALSE(GetNozzAllowResultants(EndNozzle, 7, UnitSI, ResultantsTable, nFr, nMr));
+    EXPECT_FALSE(
+        GetNozzAllowResultants(EndNozzle, 6, UnitSI, static_cast<Resultants>(2), nFr, nMr));
+    EXPECT_EQ(nFr, -1);
+    EXPECT_EQ(nMr, -1);
+}

@@ -259,8 +259,8 @@ TEST_F(CheckRunTest, rewrite_through_a_link_replaces_the_linked_file) {
     EXPECT_EQ(readFile(real), ComposeCheckReport(in, EvaluateNozzleLoads(in)));
 }
 
-// A unit, arrangement or nozzle type outside the enums is refused with its own message, and no
-// report is written: it is never checked as lb or as an end-top pump.
+// A unit, arrangement, nozzle type or resultant source outside the enums is refused with its own
+// message, and no report is written: it is never checked as lb or as an end-top pump.
 TEST_F(CheckRunTest, record_with_an_unknown_choice_is_refused_not_read_as_another) {
     struct Case {
         const char* szWhat;
@@ -272,6 +272,7 @@ TEST_F(CheckRunTest, record_with_an_unknown_choice_is_refused_not_read_as_anothe
         {"pump type 3", [](NozzleCheckInput& in) { in.nPumpType = 3; }},
         {"suction nozzle type 7", [](NozzleCheckInput& in) { in.nSucNozzType = 7; }},
         {"discharge nozzle type -2", [](NozzleCheckInput& in) { in.nDisNozzType = -2; }},
+        {"resultants 2", [](NozzleCheckInput& in) { in.nResultants = 2; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szWhat);

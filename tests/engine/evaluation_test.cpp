@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "allowable_loads.h"
 #include "sample_inputs.h"
 
 namespace {
@@ -135,6 +136,92 @@ TEST(evaluation_test, loads_beyond_the_32_bit_model_give_finite_results) {
         for (double d :
              {r.FrCA, r.MxCA, r.MyCA, r.MzCA, r.MrCA, r.dLimitFr, r.dLimitMy, r.dLimitMr}) {
             EXPECT_TRUE(std::isfinite(d));
+        }
+    }
+}
+
+// With Table 4's printed resultants chosen, a nozzle takes them only while its six allowables are
+// the Table 4 row of its type, size and unit; one typed or factored value keeps both of its
+// resultants the root-sum-square. The values decide, not how they were entered.
+TEST(evaluation_test, printed_resultants_go_with_the_printed_components_only) {
+    struct Case {
+        const char* szWhat;
+        int nResultants;
+        void (*edit)(NozzleCheckInput&);
+        int FrST4, MrST4, FrDT4, MrDT4;
+        bool bTableS, bTableD;
+    };
+    const auto none = [](NozzleCheckInput&) {};
+    const Case cases[] = {
+        {"root-sum-square", ResultantsRss, none, 4480, 3127, 2555, 1798, false, false},
+        {"table", ResultantsTable, none, 4480, 3130, 2560, 1800, true, true},
+        {"suction Fx typed", ResultantsTable,
+         [](NozzleCheckInput& in) { in.strAllowSuc[0] = L"3111"; }, 4481, 3127, 2560, 1800, false,
+         true},
+        {"Table 4's own value typed again", ResultantsTable,
+         [](NozzleCheckInput& in) { in.strAllowSuc[0] = L"03110"; }, 4480, 3130, 2560, 1800, true,
+         true},
+        {"discharge factored", ResultantsTable,
+         [](NozzleCheckInput& in) { ApplyAllowableFactor(1.25, in.strAllowDis); }, 4480, 3130, 3194,
+         2247, true, false},
+        {"no suction size accepted", ResultantsTable, [](NozzleCheckInput& in) { in.nSucSize = 0; },
+         4480, 3127, 2560, 1800, false, true},
+        {"kg, both sizes refreshed", ResultantsTable,
+         [](NozzleCheckInput& in) {
+             in.nUnit = UnitKg;
+             RefreshAllowables(in.strSucSize, in.nSucSize, EndNozzle, UnitKg, in.strAllowSuc);
+             RefreshAllowables(in.strDisSize, in.nDisSize, TopNozzle, UnitKg, in.strAllowDis);
+         },
+         458, 319, 259, 184, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        NozzleCheckInput in = endTopNewtonInput();
+        in.nResultants = c.nResultants;
+        c.edit(in);
+        const NozzleCheckResult r = EvaluateNozzleLoads(in);
+        EXPECT_EQ(r.nFnMsT4[3], c.FrST4);
+        EXPECT_EQ(r.nFnMsT4[7], c.MrST4);
+        EXPECT_EQ(r.nFnMdT4[3], c.FrDT4);
+        EXPECT_EQ(r.nFnMdT4[7], c.MrDT4);
+        EXPECT_EQ(r.bTableResultantsS, c.bTableS);
+        EXPECT_EQ(r.bTableResultantsD, c.bTableD);
+        // F.1.2-c adds the same resultants.
+        EXPECT_DOUBLE_EQ(r.dLimitFr, 1.5 * (c.FrST4 + c.FrDT4));
+        EXPECT_DOUBLE_EQ(r.dLimitMr, 1.5 * (c.MrST4 + c.MrDT4));
+    }
+}
+
+// A suction resultant sum that lies between the two limits: at 6 inch in lb the printed FR (1010)
+// is above the root-sum-square (1008), at 16 inch both printed values (3300, 7200) are below it
+// (3339, 7242). Every other criterion passes, so the whole verdict turns.
+TEST(evaluation_test, resultant_sum_between_the_two_limits_turns_the_verdict) {
+    struct Case {
+        int nSize;
+        Loads nAppliedSuc;
+        bool bPassRss, bPassTable;
+    };
+    const Case cases[] = {
+        {6, {1400, 0, 0, 3000, 0, 2210}, false, true},
+        {16, {4600, 0, 0, 9000, 0, 7270}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nSize);
+        NozzleCheckInput in;
+        in.nUnit = UnitUS;
+        in.strSucSize = in.strDisSize = std::to_wstring(c.nSize);
+        RefreshAllowables(in.strSucSize, in.nSucSize, EndNozzle, UnitUS, in.strAllowSuc);
+        RefreshAllowables(in.strDisSize, in.nDisSize, TopNozzle, UnitUS, in.strAllowDis);
+        in.nXSuc = -450;
+        in.nZDis = 420;
+        in.nAppliedSuc = c.nAppliedSuc;
+        in.nAppliedDis = {0, 0, 100, 100, 0, 0};
+        for (const int nResultants : {ResultantsRss, ResultantsTable}) {
+            in.nResultants = nResultants;
+            const NozzleCheckResult r = EvaluateNozzleLoads(in);
+            const bool bPass = nResultants == ResultantsRss ? c.bPassRss : c.bPassTable;
+            EXPECT_EQ(r.bPassSumS, bPass) << "sum " << r.dSumS << " resultants " << nResultants;
+            EXPECT_EQ(r.nFail, bPass ? 0 : 1) << "resultants " << nResultants;
         }
     }
 }

@@ -148,3 +148,38 @@ TEST(report_test, undefined_ratios_print_in_their_fields) {
     EXPECT_TRUE(contains(text, "/ 1.5 / 0      =   inf > 2.0   . . . Fail\r\n"));
     EXPECT_TRUE(contains(text, "1.5 x (  3225 + 0     ) = 4837.5   . . . Passed\r\n"));
 }
+
+// With Table 4's printed resultants chosen, only FrT4, MrT4 and what is tested against them
+// change, and one sentence under the allowables says where each nozzle's came from.
+TEST(report_test, printed_resultants_change_their_values_and_add_one_sentence) {
+    NozzleCheckInput in = endTopNewtonInput();
+    in.nResultants = ResultantsTable;
+    EXPECT_EQ(reportOf(in), readFixture("reports/end-top-n-table.txt"));
+
+    struct Case {
+        const char* szWhat;
+        void (*edit)(NozzleCheckInput&);
+        const char* szSentence;
+    };
+    const Case cases[] = {
+        {"suction typed", [](NozzleCheckInput& i) { i.strAllowSuc[3] = L"2400"; },
+         "      MxDT4 = 1330 N-m,  MyDT4 = 680 N-m,   MzDT4 = 1000 N-m,  MrDT4 = 1800 N-m\r\n"
+         "   FrST4, MrST4 root-sum-square (allowables not Table-4's own); FrDT4, MrDT4 as "
+         "Table-4 prints them.\r\n\r\n2. Applied"},
+        {"discharge typed", [](NozzleCheckInput& i) { i.strAllowDis[0] = L"2000"; },
+         "   FrST4, MrST4 as Table-4 prints them; FrDT4, MrDT4 root-sum-square (allowables not "
+         "Table-4's own).\r\n"},
+        {"both typed",
+         [](NozzleCheckInput& i) {
+             i.strAllowSuc[0] = L"3000";
+             i.strAllowDis[0] = L"2000";
+         },
+         "   FrST4, MrST4, FrDT4, MrDT4 root-sum-square (allowables not Table-4's own).\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        NozzleCheckInput typed = in;
+        c.edit(typed);
+        EXPECT_TRUE(contains(reportOf(typed), c.szSentence)) << reportOf(typed);
+    }
+}

@@ -98,6 +98,10 @@ class CaseFileFormTest : public QObject {
         QTest::newRow("study keys, command line")
             << "study.json" << kStudyCase << "P-301A_seismic.txt"
             << "command line";
+        QByteArray table = example("end-top-n.json");
+        table.replace("\"unit\": \"N\",", "\"unit\": \"N\", \"resultants\": \"table\",");
+        QTest::newRow("Table 4's resultants, menu") << "table.json" << table << "end-top-n.txt"
+                                                    << "menu";
     }
     void openedCaseChecksAsQuenmarCheck() {
         QFETCH(QString, strCaseName);
@@ -188,6 +192,29 @@ class CaseFileFormTest : public QObject {
         QVERIFY(reopened.button(IDC_SIDE_SIDE)->isChecked());
         reopened.click(IDC_NOZZLE_LOAD_CHECK);
         QCOMPARE(fileBytes(strReport), first);
+    }
+
+    // The choice of resultants opens with the case, shows on its radio pair and is saved as
+    // it stands when the case is saved.
+    void resultantsChoiceOpensShowsAndSaves() {
+        QTemporaryDir dir;
+        const QString strCase = dir.filePath(QStringLiteral("table.json"));
+        writeFile(strCase, R"({"unit": "lb", "resultants": "table", "suction": {"size": 6}})");
+        FormDriver form({}, strCase);
+        QVERIFY(m_pSeam->messages.empty());
+        QVERIFY(form.button(IDC_RESULTANTS_TABLE)->isChecked());
+        QVERIFY(!form.button(IDC_RESULTANTS_RSS)->isChecked());
+
+        const QString strSaved = dir.filePath(QStringLiteral("saved.json"));
+        m_pSeam->strChosenFile = strSaved;
+        QTest::keyClick(&form.dlg(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fileBytes(strSaved).contains(R"("resultants": "table")"));
+
+        form.click(IDC_RESULTANTS_RSS);
+        QVERIFY(!form.button(IDC_RESULTANTS_TABLE)->isChecked());
+        QTest::keyClick(&form.dlg(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fileBytes(strSaved).contains(R"("resultants": "rss")"));
+        QCOMPARE(form.dlg().nResultants, int(ResultantsRss));
     }
 
     void fileThatIsNoCaseSaysWhyAndKeepsTheForm_data() {

@@ -79,6 +79,8 @@ class CheckFormTest : public QObject {
             QVERIFY2(form.text(nID).isEmpty(), qPrintable(QString::number(nID)));
         QVERIFY(form.button(IDC_UNIT_KG)->isChecked());
         QVERIFY(form.button(IDC_END_TOP)->isChecked());
+        QVERIFY(form.button(IDC_RESULTANTS_RSS)->isChecked());
+        QVERIFY(!form.button(IDC_RESULTANTS_TABLE)->isChecked());
         QCOMPARE(QApplication::focusWidget(), form.edit(IDC_XSUC));
         QCOMPARE(form.dlg().nSucNozzType, int(EndNozzle));
         QCOMPARE(form.dlg().nDisNozzType, int(TopNozzle));
@@ -104,7 +106,7 @@ class CheckFormTest : public QObject {
             QCOMPARE(form.dlg().GetDlgItem(ctrl.nID)->geometry(), expected);
             ++nChecked;
         }
-        QCOMPARE(nChecked, 44);  // every control with an ID of its own
+        QCOMPARE(nChecked, 46);  // every control with an ID of its own
     }
 
     void tabVisitsTheFieldsAndButtonsButNoRadioButton() {
@@ -313,6 +315,9 @@ class CheckFormTest : public QObject {
         QTest::newRow("End-Top Nozzle") << IDC_END_TOP << "Pump Type" << true;
         QTest::newRow("Top-Top Nozzle") << IDC_TOP_TOP << "Pump Type" << false;
         QTest::newRow("Side-Side Nozzle") << IDC_SIDE_SIDE << "Pump Type" << false;
+        QTest::newRow("Root-sum-square") << IDC_RESULTANTS_RSS << "Resultants FrT4, MrT4" << true;
+        QTest::newRow("As Table-4 prints")
+            << IDC_RESULTANTS_TABLE << "Resultants FrT4, MrT4" << false;
     }
     void radioButtonsAreAnnouncedAsRadioButtonsOfTheirGroup() {
         QFETCH(int, nID);
@@ -356,7 +361,7 @@ class CheckFormTest : public QObject {
         FormDriver form;
         const auto controls =
             form.dlg().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(controls.size(), 65);
+        QCOMPARE(controls.size(), 68);
         for (QWidget* pControl : controls) {
             const QAccessibleInterface* pControlInfo =
                 QAccessible::queryAccessibleInterface(pControl);
