@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "study_fold.h"
+#include "study_output.h"
 
 struct StudyPageHead {
     std::string strBatchName;  // the batch file's name
@@ -18,7 +19,10 @@ struct StudyPageHead {
     std::optional<std::string> strReportHrefFolder;
 };
 
-// The page of a study whose rows were folded with their rows kept.
+// The page of a study folded with its cases kept, handed to write a piece at a time.
+void WriteStudyPage(const StudyFold& fold, const StudyPageHead& head, const TextSink& write);
+
+// The same page as one text.
 std::string StudyPageHtml(const StudyFold& fold, const StudyPageHead& head);
 
 // The text as visible, valid UTF-8 (VisibleText) with &, <, >, " and ' written as character
