@@ -20,6 +20,9 @@ namespace {
 // draws a bar that ends at the mark.
 constexpr int kBarSteps = 150;
 
+// The overview's rows a table: a plant has thousands of pumps.
+constexpr std::size_t kOverviewRows = 100;
+
 // The page goes to its sink in pieces of about this size.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
@@ -47,11 +50,18 @@ section td.msg{color:#444;font-style:italic;text-align:left;white-space:normal;p
 th[colspan]{text-align:center}
 .sr{position:absolute;left:-9999px}
 summary{cursor:pointer;margin:0 0 4px}
+table.ov{table-layout:fixed;width:900px;margin:0}
+.ov tr>:nth-child(1){width:100px}.ov tr>:nth-child(2){width:85px}.ov tr>:nth-child(3){width:55px}
+.ov tr>:nth-child(4){width:160px}.ov tr>:nth-child(5){width:70px}.ov tr>:nth-child(6){width:200px}
+.ov td{overflow-wrap:anywhere}
+div.more{content-visibility:auto;contain-intrinsic-size:auto 2700px}
+div.more table{margin-top:-1px}
 section{content-visibility:auto;contain-intrinsic-size:auto 330px}
 section.folded{contain-intrinsic-size:auto 60px}
 @page{size:A4 landscape;margin:10mm}
 @media print{body{margin:0;font-size:10px}
 section{content-visibility:visible;break-inside:avoid;page-break-inside:avoid}
+div.more{content-visibility:visible}
 details::details-content{content-visibility:visible;display:block}
 a{color:inherit;text-decoration:none}}
 )";
@@ -291,12 +301,19 @@ void WriteStudyPage(const StudyFold& fold, const StudyPageHead& head, const Text
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return WorseThan(pumps[a], pumps[b]); });
     out +=
-        "<h2>Pumps, worst first</h2>\n<table>\n<thead><tr><th scope=\"col\">Pump</th>"
+        "<h2>Pumps, worst first</h2>\n<table class=\"ov\">\n<thead><tr><th scope=\"col\">Pump</th>"
         "<th scope=\"col\">Status</th><th scope=\"col\">Cases</th>"
         "<th scope=\"col\">Governing case</th><th scope=\"col\">Criterion</th>"
         "<th scope=\"col\">Utilisation</th><th scope=\"col\">Within Table 4</th></tr></thead>"
         "\n<tbody>\n";
-    for (const std::size_t nPump : order) {
+    for (std::size_t nRow = 0; nRow < order.size(); ++nRow) {
+        // After the first rows, the overview goes on in tables of its own that the browser lays
+        // out only as they come into view; their columns are as wide as the first table's.
+        if (nRow > 0 && nRow % kOverviewRows == 0) {
+            out += nRow == kOverviewRows ? "</tbody>\n</table>\n" : "</tbody>\n</table>\n</div>\n";
+            out += "<div class=\"more\"><table class=\"ov\">\n<tbody>\n";
+        }
+        const std::size_t nPump = order[nRow];
         const auto& pump = pumps[nPump];
         out += "<tr><td><bdi><a href=\"#" + Anchor(nPump) + "\">";
         AppendEscaped(out, pump.strPump);
@@ -316,7 +333,7 @@ void WriteStudyPage(const StudyFold& fold, const StudyPageHead& head, const Text
         out += pump.bAllWithinTable4 ? "<td>yes\n" : "<td>no\n";
         page.Flush();
     }
-    out += "</tbody>\n</table>\n";
+    out += order.size() > kOverviewRows ? "</tbody>\n</table>\n</div>\n" : "</tbody>\n</table>\n";
 
     // One section a pump, in the batch's order; a pump that passed every case comes folded.
     const std::string strTableHead = CaseTableHead();
