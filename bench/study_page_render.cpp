@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             Page page{
                 nTool, nCases,
                 dir / ("page-" + std::to_string(nTool) + "-" + std::to_string(nCases) + ".html")};
-            const fs::path reports = dir / ("reports-" + std::to_string(nCases));
+            const fs::path reports = dir / "reports";
             page.nExit = RunMeasured({tools[nTool].strPath, "--batch", cases.string(), "--out-dir",
                                       reports.string(), "--summary", (dir / "summary.csv").string(),
                                       "--html", page.path.string()},
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             page.dMegabytes = static_cast<double>(fs::file_size(page.path, ec)) / 1e6;
             pages.push_back(page);
         }
-        fs::remove_all(dir / ("reports-" + std::to_string(nCases)));
+        fs::remove_all(dir / "reports");
     }
 
     // The renders, in turns: each page once a round.
@@ -138,20 +138,24 @@ int main(int argc, char** argv) {
     }
 
     // The targets, for this build.
-    const auto find = [&](std::size_t nCases) {
+    const auto find = [&](std::size_t nCases, std::size_t nTool) -> const Page& {
         return *std::find_if(pages.begin(), pages.end(), [&](const Page& page) {
-            return page.nTool == tools.size() - 1 && page.nCases == nCases;
+            return page.nTool == nTool && page.nCases == nCases;
         });
     };
-    const Page& small = find(100);
-    const Page& plant = find(10000);
-    const Page& large = find(100000);
+    const std::size_t nThis = tools.size() - 1;
+    const Page& small = find(100, nThis);
+    const Page& plant = find(10000, nThis);
+    const Page& large = find(100000, nThis);
     const double dSlowdown = plant.dBest / small.dBest;
     std::printf("10,000 cases take %.2f times the time of 100 (target at most %.1f: %s)\n",
                 dSlowdown, kTargetSlowdown, dSlowdown <= kTargetSlowdown ? "met" : "MISSED");
     const double dBytesPerCase = plant.dMegabytes * 1e6 / 10000.0;
+    // Beside the build before, a third of its bytes in this run.
+    const double dTargetBytes =
+        nThis > 0 ? find(10000, 0).dMegabytes * 1e6 / 10000.0 / 3 : kTargetBytesPerCase;
     std::printf("10,000 cases: %.0f bytes a case (target at most %.0f: %s)\n", dBytesPerCase,
-                kTargetBytesPerCase, dBytesPerCase <= kTargetBytesPerCase ? "met" : "MISSED");
+                dTargetBytes, dBytesPerCase <= dTargetBytes ? "met" : "MISSED");
     const bool bLargeOpened = large.dBest != std::numeric_limits<double>::infinity();
     if (bLargeOpened) {
         std::printf("100,000 cases: %.1f MB, opened in %.2f s (target: opens: met)\n",
