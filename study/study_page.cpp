@@ -50,9 +50,9 @@ section td.msg{color:#444;font-style:italic;text-align:left;white-space:normal;p
 th[colspan]{text-align:center}
 .sr{position:absolute;left:-9999px}
 summary{cursor:pointer;margin:0 0 4px}
-table.ov{table-layout:fixed;width:900px;margin:0}
+table.ov{table-layout:fixed;width:950px;margin:0}
 .ov tr>:nth-child(1){width:100px}.ov tr>:nth-child(2){width:85px}.ov tr>:nth-child(3){width:55px}
-.ov tr>:nth-child(4){width:160px}.ov tr>:nth-child(5){width:70px}.ov tr>:nth-child(6){width:200px}
+.ov tr>:nth-child(4){width:210px}.ov tr>:nth-child(5){width:70px}.ov tr>:nth-child(6){width:200px}
 .ov td{overflow-wrap:anywhere}
 div.more{content-visibility:auto;contain-intrinsic-size:auto 2700px}
 div.more table{margin-top:-1px}
