@@ -1,8 +1,9 @@
 #pragma once
-// The load cases of a study kept until the batch ends, for the outputs that show every case (the
-// page, and the study window): only what they show, compactly. A checked case keeps its name,
-// report file, failed flags, governing criterion and seventeen utilisations in about a hundred
-// bytes and its texts; a million cases fit in well under 300 MiB, where whole rows took 2.3 GB.
+// The load cases of a study kept until the batch ends, for what shows every case (the page; a
+// study window may read them too): only what is shown, compactly. A checked case keeps its
+// name, report file, failed flags, governing criterion and seventeen utilisations in about a
+// hundred bytes and its texts, so that a run of a million cases stays well under 300 MiB; whole
+// rows with their strings took 2.3 GB.
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,8 @@
 #pragma once
 // The pump study as one self-contained HTML page: every pump and load case with its
-// utilisations, worst pumps first. No script and nothing from elsewhere, so that it opens the
-// same on a plant's offline network and travels as an e-mail attachment.
+// utilisations, worst pumps first, a pump that passed every case folded. No script and nothing
+// from elsewhere, so that it opens the same on a plant's offline network and travels as an
+// e-mail attachment; a whole unit's page opens about as fast as a small one.
 
 #include <optional>
 #include <string>
