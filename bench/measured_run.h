@@ -1,6 +1,8 @@
 #pragma once
-// The built quenmar-check run as a user runs it, timed as a whole process with its peak memory.
+// A program run as a user runs it, for the benchmarks that time the built tool and a browser: its
+// wall time from start to exit, its peak memory and its exit status.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,13 +13,12 @@
 
 struct Measured {
     double dSeconds = 0;
-    double dPeakMegabytes = 0;
-    int nExit = -1;
+    double dPeakMegabytes = 0;  // MiB, as ru_maxrss counts them
+    int nExit = -1;             // -1: ended by a signal
 };
 
-inline Measured RunTool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {QUENMAR_CHECK_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
+// Runs argv (argv[0] looked up on PATH) and waits for it; bQuiet sends its output to /dev/null.
+inline Measured RunMeasured(std::vector<std::string> argv, bool bQuiet = false) {
     std::vector<char*> cargv;
     for (auto& arg : argv) cargv.push_back(arg.data());
     cargv.push_back(nullptr);
@@ -25,7 +26,12 @@ inline Measured RunTool(const std::vector<std::string>& args) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execv(cargv[0], cargv.data());
+        if (bQuiet) {
+            const int nNull = open("/dev/null", O_WRONLY);
+            dup2(nNull, STDOUT_FILENO);
+            dup2(nNull, STDERR_FILENO);
+        }
+        execvp(cargv[0], cargv.data());
         _exit(127);
     }
     int status = 0;
@@ -38,3 +44,12 @@ inline Measured RunTool(const std::vector<std::string>& args) {
     measured.nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return measured;
 }
+
+#ifdef QUENMAR_CHECK_EXE
+// The built quenmar-check with `args`.
+inline Measured RunTool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {QUENMAR_CHECK_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunMeasured(argv);
+}
+#endif

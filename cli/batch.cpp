@@ -420,11 +420,13 @@ int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSour
 // renamed into place, so that a full disk stops the batch with every earlier output as it was.
 int WriteTails(RunOutputs& outputs, const StudyFold& fold) {
     for (const auto& output : outputs) {
-        const std::string strText = output->output->Tail(fold);
-        if (strText.empty()) continue;
         std::FILE* stream = output->file.Stream();
-        if (std::fwrite(strText.data(), 1, strText.size(), stream) != strText.size() ||
-            std::fflush(stream) != 0) {
+        bool bWritten = true;
+        output->output->WriteTail(fold, [&](std::string_view text) {
+            // After the first failure the rest of the text has nowhere to go.
+            bWritten = bWritten && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+        });
+        if (!bWritten || std::fflush(stream) != 0) {
             PrintError(output->Name() + ": " + output->kind->szErrorNoun +
                        "could not be written completely: " + std::strerror(errno));
             return kExitIoError;
@@ -477,13 +479,13 @@ int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<S
                 return kExitIoError;
             }
         }
-        bool bFolds = false, bKeepsRows = false;
+        bool bFolds = false, bKeepsCases = false;
         for (const auto& output : outputs) {
             bFolds |= !output->output->WritesRowsAsTheyCome();
-            bKeepsRows |= output->output->NeedsRowsKept();
+            bKeepsCases |= output->output->NeedsCasesKept();
         }
         std::optional<StudyFold> fold;
-        if (bFolds) fold.emplace(bKeepsRows);
+        if (bFolds) fold.emplace(bKeepsCases);
         const int nExit = CheckCases(options, folder, cases, outputs, fold ? &*fold : nullptr);
         if (fold) {
             if (const int nWriteExit = WriteTails(outputs, *fold)) return nWriteExit;

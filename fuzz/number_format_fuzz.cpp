@@ -1,6 +1,6 @@
 // The report's and the summary's number formatters against reference computations from the
 // exact decimal expansion that printf gives: formatFixedLegacy rounds it twice, half away from
-// zero, and AppendUtilisation prints what printf "%.4f" prints.
+// zero, and AppendUtilisation prints what printf "%.4f" prints, as do its ten-thousandths.
 
 #include <cmath>
 #include <cstddef>
@@ -88,6 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         char szRef[400];
         std::snprintf(szRef, sizeof szRef, "%.4f", dVal);
         Require(strUtil == szRef, "a utilisation is printed as printf \"%.4f\" prints it");
+    }
+    // The page keeps most utilisations as ten-thousandths; they must print the same bytes.
+    if (const auto nTenThousandths = UtilisationTenThousandths(dVal)) {
+        std::string strKept;
+        AppendTenThousandths(strKept, *nTenThousandths);
+        Require(strKept == strUtil, "a utilisation kept as ten-thousandths prints the same");
+    } else {
+        Require(std::isnan(dVal) || std::signbit(dVal) || dVal >= 1e5,
+                "only nan, negative and large utilisations are kept as they are");
     }
     return 0;
 }

@@ -11,7 +11,7 @@ packages=(
   fonts-nanum-coding fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   desktop-file-utils appstream dpkg-dev file
-  tidy chromium fonts-nanum lintian man-db debootstrap
+  tidy chromium poppler-utils fonts-nanum lintian man-db debootstrap
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // The cells of every CSV file the study writes (the summary and the envelope), by one set of
 // rules, so that the same text gives the same cell in each and a join on a pump tag holds.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,3 +23,13 @@ void AppendExactCell(std::string& strOut, std::string_view text);
 
 // A utilisation with four decimals, as to_chars writes it ("nan" for NaN, "inf" for infinity).
 void AppendUtilisation(std::string& strOut, double dVal);
+
+// The utilisation that AppendUtilisation prints as plain digits, as a whole number of
+// ten-thousandths ("0.5332" is 5332), for keeping many of them in four bytes each; none for the
+// values it prints otherwise or that need more: nan, infinities, negative values (-0.0 too) and
+// 100,000 and above.
+std::optional<std::uint32_t> UtilisationTenThousandths(double dVal);
+
+// Appends n ten-thousandths with four decimals: the bytes AppendUtilisation prints for the value
+// that UtilisationTenThousandths gave n for.
+void AppendTenThousandths(std::string& strOut, std::uint32_t nTenThousandths);

@@ -1,29 +1,28 @@
 #pragma once
 // The rows of a study folded once each, in file order, into what the outputs written at its end
-// read: the pumps' envelope always, and every row of each pump when an output shows them all (the
-// page). Memory grows with the pumps, and with the rows only when they are kept.
+// read: the pumps' envelope always, and every case of each pump when an output shows them all
+// (the page). Memory grows with the pumps, and with the cases only when they are kept.
 
-#include <vector>
-
+#include "kept_cases.h"
 #include "pump_envelope.h"
 #include "study_row.h"
 
 class StudyFold {
   public:
-    explicit StudyFold(bool bKeepRows = false) : m_bKeepRows(bKeepRows) {}
+    explicit StudyFold(bool bKeepCases = false) : m_bKeepCases(bKeepCases) {}
 
     void Add(const StudyRow& row);
 
     const PumpEnvelope& Envelope() const { return m_envelope; }
-    // The rows of each pump, in the envelope's pump order; empty unless rows are kept. A checked
-    // row keeps no message: its closing message is its status.
-    const std::vector<std::vector<StudyRow>>& RowsByPump() const { return m_rowsByPump; }
+    // The cases of each pump, by the envelope's pump number; none unless cases are kept.
+    const KeptCases& Cases() const { return m_cases; }
+
     // How many rows chose Table 4's printed resultants.
     std::size_t TableResultantRows() const { return m_nTableResultantRows; }
 
   private:
-    bool m_bKeepRows;
+    bool m_bKeepCases;
     std::size_t m_nTableResultantRows = 0;
     PumpEnvelope m_envelope;
-    std::vector<std::vector<StudyRow>> m_rowsByPump;
+    KeptCases m_cases;
 };

@@ -5,10 +5,12 @@
 // one row of StudyOutputKinds(); the options, the help, the clash checks, the name reservations
 // in the report folder and the clean-up on a signal all follow the list.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "study_fold.h"
 #include "study_row.h"
@@ -20,6 +22,10 @@ struct StudyRunInfo {
     std::string strVersion;                      // the tool's version
     std::optional<std::string> strReportFolder;  // as given; none when no reports are written
 };
+
+// Takes an output's text written at the end, a piece at a time: the page of a million cases is
+// larger than what a run may hold at once.
+using TextSink = std::function<void(std::string_view)>;
 
 class StudyOutput {
   public:
@@ -36,12 +42,13 @@ class StudyOutput {
         (void)strOut;
     }
 
-    // An output written at the end reads the fold: whether it needs every row kept there.
-    virtual bool NeedsRowsKept() const { return false; }
-    // The text after the last row, from the fold of every row; empty for none.
-    virtual std::string Tail(const StudyFold& fold) const {
+    // An output written at the end reads the fold: whether it needs every case kept there.
+    virtual bool NeedsCasesKept() const { return false; }
+    // The text after the last row, from the fold of every row, handed to write in pieces; none
+    // for an output that wrote its rows as they came.
+    virtual void WriteTail(const StudyFold& fold, const TextSink& write) const {
         (void)fold;
-        return {};
+        (void)write;
     }
 };
 

@@ -27,8 +27,8 @@ class SummaryOutput : public StudyOutput {
 // One row a pump over all its load cases (pump_envelope.h).
 class EnvelopeOutput : public StudyOutput {
   public:
-    std::string Tail(const StudyFold& fold) const override {
-        return PumpEnvelope::Header() + fold.Envelope().Rows();
+    void WriteTail(const StudyFold& fold, const TextSink& write) const override {
+        write(PumpEnvelope::Header() + fold.Envelope().Rows());
     }
 };
 
@@ -44,8 +44,10 @@ class PageOutput : public StudyOutput {
                 RelativeFolder(*run.strReportFolder, fs::path(strPath).parent_path().string());
         }
     }
-    bool NeedsRowsKept() const override { return true; }
-    std::string Tail(const StudyFold& fold) const override { return StudyPageHtml(fold, m_head); }
+    bool NeedsCasesKept() const override { return true; }
+    void WriteTail(const StudyFold& fold, const TextSink& write) const override {
+        WriteStudyPage(fold, m_head, write);
+    }
 
   private:
     StudyPageHead m_head;

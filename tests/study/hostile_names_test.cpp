@@ -74,7 +74,7 @@ TEST(hostile_names_test, names_show_alike_and_visibly_in_every_output) {
     EXPECT_TRUE(ShowsOnlyVisibleText(strPage));
     // Each name in its own isolate: the overview's link, the section's head, the case cell.
     EXPECT_NE(strPage.find("<h2><bdi>P" + kFffd + "-6</bdi>: refused</h2>"), std::string::npos);
-    EXPECT_NE(strPage.find("<td><bdi>P" + kFffd + "-6 case</bdi></td>"), std::string::npos);
+    EXPECT_NE(strPage.find("<td><bdi>P" + kFffd + "-6 case</bdi><td"), std::string::npos);
     EXPECT_NE(strPage.find("<bdi><a href=\"#pump-6\">P" + kFffd + "-6</a></bdi>"),
               std::string::npos);
 }

@@ -61,7 +61,8 @@ TEST(summary_test, rows_are_valid_utf8_but_report_paths_keep_their_bytes) {
 
 namespace {
 
-// The shortcut for usual values must print what the exact conversion prints.
+// The shortcut for usual values must print what the exact conversion prints, and so must the
+// ten-thousandths that keep a value in four bytes.
 TEST(summary_test, utilisation_digits_match_the_exact_conversion) {
     std::vector<double> values = {0.0,
                                   -0.0,
@@ -90,6 +91,14 @@ TEST(summary_test, utilisation_digits_match_the_exact_conversion) {
         std::string strOut;
         AppendUtilisation(strOut, dVal);
         ASSERT_EQ(strOut, std::string(szBuff, end)) << dVal;
+        // Kept as ten-thousandths (the page's cases), the value prints the same bytes.
+        if (const auto nTenThousandths = UtilisationTenThousandths(dVal)) {
+            std::string strKept;
+            AppendTenThousandths(strKept, *nTenThousandths);
+            ASSERT_EQ(strKept, strOut) << dVal;
+        } else {
+            ASSERT_TRUE(std::isnan(dVal) || std::signbit(dVal) || dVal >= 1e5) << dVal;
+        }
     }
 }
 
