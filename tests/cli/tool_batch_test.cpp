@@ -220,6 +220,27 @@ TEST(batch_test, hostile_rows_are_invalid_and_the_batch_goes_on) {
               "case, output, pump, axes, loads_on, allowable_factor)");
 }
 
+TEST(batch_test, a_wrong_file_of_many_chunks_lists_every_row_invalid) {
+    // Enough rows for many chunks on several threads: a file given by mistake must end in a
+    // list of invalid rows, however long, and never in a crash.
+    TempDir dir;
+    const std::size_t nLines = 100000;
+    std::string strText;
+    for (std::size_t i = 0; i < nLines; ++i) strText += "x\n";
+    WriteFile(dir / "wrong.jsonl", strText);
+    const ToolRun run = RunTool({"--batch", "wrong.jsonl", "-j", "3"}, dir.path());
+    ASSERT_EQ(run.nSignal, 0) << run.strErr;
+    EXPECT_EQ(run.nExit, 2);
+    EXPECT_EQ(run.strErr, "");
+    const auto rows = ReadSummary(run.strOut);
+    ASSERT_EQ(rows.size(), nLines + 1);
+    for (std::size_t i = 1; i <= nLines; ++i) {
+        ASSERT_EQ(rows[i][1], "invalid") << i;
+        ASSERT_EQ(rows[i][kMessageColumn],
+                  "line " + std::to_string(i) + ": not valid JSON at line 1, column 1");
+    }
+}
+
 TEST(batch_test, batch_that_cannot_start_exits_64_and_creates_nothing) {
     struct Row {
         std::string strWhat;
