@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "case_csv.h"
@@ -190,7 +191,15 @@ class BatchRun {
     CheckPool m_pool;
 };
 
-// The cases of a batch file, one at a time; blank rows and lines are skipped.
+// A line or record past the reader's bound: the reader stopped there, and so does the batch.
+// what() names the line and the bound.
+class OverlongRecord : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The cases of a batch file, one at a time; blank rows and lines are skipped. A line or record
+// longer than its reader's bound throws OverlongRecord.
 class CsvCases : public CaseSource {
   public:
     explicit CsvCases(std::istream& in) : m_reader(in) {}
@@ -206,6 +215,9 @@ class CsvCases : public CaseSource {
 
     bool NextCase() override {
         while (m_reader.Next(m_record)) {
+            if (m_reader.StoppedAtLimit()) {
+                throw OverlongRecord(m_reader.StopReason());
+            }
             if (!IsBlankRecord(m_record)) return true;
         }
         return false;
@@ -230,8 +242,12 @@ class JsonLineCases : public CaseSource {
         : m_reader(in), m_bNamesNeeded(bNamesNeeded) {}
 
     bool NextCase() override {
-        while (m_reader.Next(m_strLine, m_bTooLong)) {
-            if (m_bTooLong || m_strLine.find_first_not_of(" \t") != std::string::npos) return true;
+        bool bTooLong = false;
+        while (m_reader.Next(m_strLine, bTooLong)) {
+            if (bTooLong) {
+                throw OverlongRecord(m_reader.StopReason());
+            }
+            if (m_strLine.find_first_not_of(" \t") != std::string::npos) return true;
         }
         return false;
     }
@@ -239,9 +255,7 @@ class JsonLineCases : public CaseSource {
     void Fill(BatchJob& job) override {
         job.nLine = m_reader.LineNumber();
         job.checkCase = CheckCase{};
-        if (m_bTooLong) {
-            job.error = CaseError{"", "line too long"};
-        } else if (m_bNamesNeeded) {
+        if (m_bNamesNeeded) {
             job.error = ParseCaseJson(m_strLine, CaseJsonUse::BatchLine, job.checkCase);
         } else {
             job.strJsonLine.swap(m_strLine);
@@ -252,7 +266,6 @@ class JsonLineCases : public CaseSource {
     LineReader m_reader;
     bool m_bNamesNeeded;
     std::string m_strLine;
-    bool m_bTooLong = false;
 };
 
 unsigned WorkerCount(unsigned nJobs) {
@@ -503,6 +516,10 @@ int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<S
         // The stream buffer throws when the file fails under it (a lost device, say); the
         // outputs of a batch read in part do not replace the earlier ones.
         PrintError(options.strCasesPath + ": cannot read: " + e.what());
+        return kExitUsage;
+    } catch (const OverlongRecord& e) {
+        // As a file that cannot be read: the reports written stay, the summary is not replaced.
+        PrintError(options.strCasesPath + ": " + e.what());
         return kExitUsage;
     }
 }

@@ -27,10 +27,11 @@ struct BatchOptions {
 // the batch ends (see OutputFile). Returns the exit code: 0 all passed, 1 any failed, 2 any
 // refused or invalid; 64 when the batch cannot start (an unknown file type, a file that cannot
 // be opened, a bad CSV header, no case at all, an output that is the batch file itself, a report
-// folder that cannot be created), 74 when an output cannot be created or written or the reports
-// cannot be synced to the disk, and 75 when another batch is writing the report folder. Exit 0
-// and 1 mean that every report counted and every output are on the disk. Errors that stop the
-// batch go to stderr as one line.
+// folder that cannot be created) or a line or CSV record runs past 65536 bytes (the batch stops
+// there, the rest of the file unread), 74 when an output cannot be created or written or the
+// reports cannot be synced to the disk, and 75 when another batch is writing the report folder.
+// Exit 0 and 1 mean that every report counted and every output are on the disk. Errors that stop
+// the batch go to stderr as one line.
 int RunBatch(const BatchOptions& options);
 
 // A file a study reads, which no output may overwrite.

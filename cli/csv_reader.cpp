@@ -22,6 +22,7 @@ bool CsvReader::Refill() {
 }
 
 bool CsvReader::Next(CsvRecord& record) {
+    if (StoppedAtLimit()) return false;
     SkipByteOrderMark();
     if (Peek() == kEof) return false;
     BeginRecord(record);
@@ -38,6 +39,7 @@ bool CsvReader::Next(CsvRecord& record) {
         } else {
             ReadPlainRun(static_cast<char>(ch));
         }
+        if (m_bTooLong) break;
     }
     FinishRecord();
     return true;
@@ -91,10 +93,10 @@ void CsvReader::Store(const char* first, std::size_t nLength) {
 }
 
 void CsvReader::ReadQuotedField() {
-    // Runs to a quote that is not doubled.
+    // Runs to a quote that is not doubled, or to the limit.
     m_bFieldStarted = true;
     Count(1);
-    for (;;) {
+    while (!m_bTooLong) {
         const int ch = Get();
         if (ch == kEof) {
             SetError("field " + std::to_string(m_nFields) + ": quote not closed");
@@ -110,6 +112,7 @@ void CsvReader::ReadQuotedField() {
         const char byte = static_cast<char>(ch);
         Store(&byte, 1);
     }
+    if (m_bTooLong) return;
     const int next = Peek();
     if (next != m_chSeparator && next != '\n' && next != '\r' && next != kEof) {
         SetError("field " + std::to_string(m_nFields) + ": text after the closing quote");
@@ -138,6 +141,7 @@ void CsvReader::FinishRecord() {
     m_record->fields.resize(m_bTooLong ? 0 : m_nFields);
     if (m_bTooLong) {
         m_record->strError = "record longer than " + std::to_string(m_nMaxRecordBytes) + " bytes";
+        m_nStoppedLine = m_record->nLine;
     }
     m_record = nullptr;
     m_field = nullptr;
@@ -145,6 +149,11 @@ void CsvReader::FinishRecord() {
 
 void CsvReader::SetError(std::string strError) {
     if (m_record->strError.empty()) m_record->strError = std::move(strError);
+}
+
+std::string CsvReader::StopReason() const {
+    return "line " + std::to_string(m_nStoppedLine) + ": record longer than " +
+           std::to_string(m_nMaxRecordBytes) + " bytes";
 }
 
 bool IsBlankRecord(const CsvRecord& record) {

@@ -14,10 +14,13 @@ struct CsvRecord {
 
 class CsvReader {
   public:
-    // Records longer than nMaxRecordBytes (every byte counts: commas, quotes, quoted line breaks;
-    // the line end that closes the record does not) are read to their end but not kept (strError
-    // says so): one runaway quote or a line of nothing but commas must not pull a large file into
-    // memory. What the reader holds stays within a small multiple of the limit.
+    // A record longer than nMaxRecordBytes (every byte counts: commas, quotes, quoted line
+    // breaks; the line end that closes the record does not) ends the reading within a block of
+    // the limit: Next returns it without fields, strError saying so, and returns false from then
+    // on (StoppedAtLimit). One runaway quote or a line of nothing but commas must not pull a
+    // large file into memory, and an input with no line end, a device of zeros say, must not
+    // keep the reader busy for ever. What the reader holds stays within a small multiple of the
+    // limit.
     explicit CsvReader(std::istream& in, std::size_t nMaxRecordBytes = 64 * 1024);
 
     // Reads the next record into `record`, reusing its storage; false at the end of the input.
@@ -25,6 +28,10 @@ class CsvReader {
     // doubled quotes. Records end at LF, CR LF or CR. A UTF-8 byte order mark at the very start is
     // skipped.
     bool Next(CsvRecord& record);
+    // True once a record ran past the limit: the reader read no further.
+    bool StoppedAtLimit() const { return m_nStoppedLine > 0; }
+    // Then: "line N: record longer than M bytes", as an error line says it.
+    std::string StopReason() const;
 
     // Fields separated by ';' instead, as spreadsheets set to a decimal comma write "CSV".
     void SetSeparator(char chSeparator) { m_chSeparator = chSeparator; }
@@ -54,6 +61,7 @@ class CsvReader {
     char m_chSeparator = ',';
     std::size_t m_nLine = 1;
     bool m_bStarted = false;
+    std::size_t m_nStoppedLine = 0;  // where the record past the limit starts; 0 = none
     std::vector<char> m_block;
     const char* m_pos = nullptr;
     const char* m_end = nullptr;

@@ -10,14 +10,20 @@ bool LineReader::Next(std::string& strLine, bool& bTooLong) {
     if (m_buf == nullptr || m_buf->sgetc() == kEof) return false;
     ++m_nLine;
     for (int ch = m_buf->sbumpc(); ch != kEof && ch != '\n'; ch = m_buf->sbumpc()) {
-        if (strLine.size() >= m_nMaxLineBytes) {
+        if (strLine.size() == m_nMaxLineBytes) {
             bTooLong = true;
-            continue;
+            strLine.clear();
+            m_buf = nullptr;
+            return true;
         }
         strLine.push_back(static_cast<char>(ch));
     }
     if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
-    if (bTooLong) strLine.clear();
     if (m_nLine == 1 && strLine.starts_with("\xEF\xBB\xBF")) strLine.erase(0, 3);
     return true;
+}
+
+std::string LineReader::StopReason() const {
+    return "line " + std::to_string(m_nLine) + ": line longer than " +
+           std::to_string(m_nMaxLineBytes) + " bytes";
 }

@@ -155,7 +155,13 @@ bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>
     std::size_t nBestFound = 0, nBestLine = 0;
     std::string strBestMissing;
     bool bHeader = false;
+    // A record past the reader's bound ends the table: what follows it is never read.
+    const auto stoppedAt = [&] {
+        strError = reader.StopReason();
+        return false;
+    };
     while (!bHeader && reader.Next(record)) {
+        if (reader.StoppedAtLimit()) return stoppedAt();
         std::vector<std::string> fields = record.fields;
         const bool bSemicolons = fields.size() == 1 && fields[0].find(';') != std::string::npos;
         if (bSemicolons) fields = SemicolonFields(fields[0]);
@@ -218,6 +224,7 @@ bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>
     m_rowOfCase.assign(m_nodeIndex.size(), {});
     std::size_t nLastCase = 0;
     while (reader.Next(record)) {
+        if (reader.StoppedAtLimit()) return stoppedAt();
         if (record.fields.size() <= 1 && (record.fields.empty() || record.fields[0].empty())) {
             continue;  // a blank line
         }

@@ -53,9 +53,9 @@ class NodeLoadTable {
 
     // Reads the table from `in`, keeping the rows of the nodes in `usedNodes` (texts trimmed of
     // blanks). False, with a one-line reason in strError, when no line names a node, a load case
-    // and the six components (what is missing is named), or a column is named twice. Title
-    // lines before the header are skipped; cells are separated by commas or, when the header is,
-    // by semicolons.
+    // and the six components (what is missing is named), a column is named twice, or a line is
+    // longer than 65536 bytes (nothing after it is read). Title lines before the header are
+    // skipped; cells are separated by commas or, when the header is, by semicolons.
     bool Read(std::istream& in, const std::unordered_set<std::string>& usedNodes,
               std::string& strError);
 

@@ -23,7 +23,8 @@ void PrintError(const std::string& strWhat) {
     std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
 }
 
-// The pumps of a list in CSV: a header row, one pump a row; blank rows are skipped.
+// The pumps of a list in CSV: a header row, one pump a row; blank rows are skipped. A record past
+// the reader's bound ends the list with an error line, as it ends a batch.
 std::optional<std::string> ReadPumpCsv(std::istream& in, std::vector<PumpListRow>& pumps) {
     CsvReader reader(in);
     CsvRecord record;
@@ -33,6 +34,7 @@ std::optional<std::string> ReadPumpCsv(std::istream& in, std::vector<PumpListRow
         return "line " + std::to_string(record.nLine) + ": " + error->Describe();
     }
     while (reader.Next(record)) {
+        if (reader.StoppedAtLimit()) return reader.StopReason();
         if (IsBlankRecord(record)) continue;
         PumpListRow& row = pumps.emplace_back();
         row.nLine = record.nLine;
@@ -41,18 +43,20 @@ std::optional<std::string> ReadPumpCsv(std::istream& in, std::vector<PumpListRow
     return std::nullopt;
 }
 
-// The pumps of a list in JSON Lines: one pump object a line; blank lines are skipped.
-void ReadPumpJsonLines(std::istream& in, std::vector<PumpListRow>& pumps) {
+// The pumps of a list in JSON Lines: one pump object a line; blank lines are skipped. A line past
+// the reader's bound ends the list with an error line, as it ends a batch.
+std::optional<std::string> ReadPumpJsonLines(std::istream& in, std::vector<PumpListRow>& pumps) {
     LineReader reader(in);
     std::string strLine;
     bool bTooLong = false;
     while (reader.Next(strLine, bTooLong)) {
-        if (!bTooLong && strLine.find_first_not_of(" \t") == std::string::npos) continue;
+        if (bTooLong) return reader.StopReason();
+        if (strLine.find_first_not_of(" \t") == std::string::npos) continue;
         PumpListRow& row = pumps.emplace_back();
         row.nLine = reader.LineNumber();
-        row.error = bTooLong ? CaseError{"", "line too long"}
-                             : ParseCaseJson(strLine, CaseJsonUse::PumpLine, row.pump);
+        row.error = ParseCaseJson(strLine, CaseJsonUse::PumpLine, row.pump);
     }
+    return std::nullopt;
 }
 
 // A file of the study, opened; its error line printed when it cannot be.
@@ -88,13 +92,11 @@ int RunPumpStudy(const PumpStudyOptions& options) {
     NodeLoadTable table;
     try {
         if (!OpenInput(strPumpsPath, pumpsFile, inputs)) return kExitUsage;
-        if (bCsv) {
-            if (const auto strError = ReadPumpCsv(pumpsFile.Stream(), pumps)) {
-                PrintError(strPumpsPath + ": " + *strError);
-                return kExitUsage;
-            }
-        } else {
-            ReadPumpJsonLines(pumpsFile.Stream(), pumps);
+        const auto strError = bCsv ? ReadPumpCsv(pumpsFile.Stream(), pumps)
+                                   : ReadPumpJsonLines(pumpsFile.Stream(), pumps);
+        if (strError) {
+            PrintError(strPumpsPath + ": " + *strError);
+            return kExitUsage;
         }
         // Only the rows of the nodes that the pumps use are kept from the table.
         std::unordered_set<std::string> usedNodes;

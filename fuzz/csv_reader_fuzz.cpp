@@ -1,7 +1,8 @@
-// The CSV reader with a small record limit: every record it accepts is within the limit, its
-// errors are one line, records start on increasing lines, and reading the text a few bytes at a
-// time gives the same records as reading it at once. The records then go on as a batch's do, a
-// header and case rows, whose errors are one line too.
+// The CSV reader with a small record limit: every record it accepts is within the limit, one
+// past it is the last it reads, its errors are one line, records start on increasing lines, and
+// reading the text a few bytes at a time gives the same records as reading it at once. The same
+// text running on without a line end must stop it within a block of the limit. The records then
+// go on as a batch's do, a header and case rows, whose errors are one line too.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "case_csv.h"
 #include "check_case.h"
 #include "csv_reader.h"
+#include "endless_input.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -50,6 +52,21 @@ std::vector<CsvRecord> ReadAll(std::istream& in) {
     return records;
 }
 
+// The text running on into one of its own bytes without end.
+void ReadRunawayText(const char* text, std::size_t size) {
+    constexpr std::size_t kBlock = 64 * 1024;  // what the reader asks for at a time
+    EndlessInput endless(std::string_view(text, size), size == 0 ? '\0' : text[0],
+                         size + 8 * kBlock);
+    std::istream in(&endless);
+    CsvReader reader(in, kMaxRecordBytes);
+    CsvRecord record;
+    while (reader.Next(record)) {
+    }
+    Require(reader.StoppedAtLimit(), "a record without end is too long");
+    Require(endless.Given() <= size + kMaxRecordBytes + 2 * kBlock,
+            "the reader stops within a block of the limit");
+}
+
 // The bytes a record holds: its fields and the commas between them.
 std::size_t RecordBytes(const CsvRecord& record) {
     std::size_t nBytes = record.fields.empty() ? 0 : record.fields.size() - 1;
@@ -76,12 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!record.strError.empty() || RecordBytes(record) <= kMaxRecordBytes,
                 "an accepted record is within the record limit");
         Require(record.nLine > nLastLine, "records start on increasing lines");
+        Require(!record.strError.starts_with("record longer than") || i + 1 == records.size(),
+                "a record past the limit is the last one read");
         nLastLine = record.nLine;
         const CsvRecord& other = chunkedRecords[i];
         Require(record.fields == other.fields && record.nLine == other.nLine &&
                     record.strError == other.strError,
                 "pieces give the same records as one read");
     }
+
+    ReadRunawayText(text, size);
 
     if (records.empty()) return 0;
     CaseCsvHeader header;

@@ -1,5 +1,6 @@
 // The JSON Lines reader with a small line limit, against the text split at its LFs: the same
-// lines, numbered one after another, none longer than the limit.
+// lines, numbered one after another, up to the first line longer than the limit, where the
+// reader stops. The same text running on without a line end must stop it within the limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,12 +8,27 @@
 #include <string>
 #include <string_view>
 
+#include "endless_input.h"
 #include "fuzz_check.h"
 #include "line_reader.h"
 
 namespace {
 constexpr std::size_t kMaxLineBytes = 512;  // small against the fuzzer's inputs
+
+// The text running on into one of its own bytes without end.
+void ReadRunawayText(std::string_view text) {
+    EndlessInput endless(text, text.empty() ? '\0' : text[0], text.size() + 64 * kMaxLineBytes);
+    std::istream in(&endless);
+    LineReader reader(in, kMaxLineBytes);
+    std::string strLine;
+    bool bTooLong = false;
+    bool bStopped = false;
+    while (reader.Next(strLine, bTooLong)) bStopped = bTooLong;
+    Require(bStopped, "a line without end is too long");
+    Require(endless.Given() <= text.size() + kMaxLineBytes + 1 + 256,
+            "the reader stops within the limit of the line without end");
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -40,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(bTooLong == bExpectTooLong, "a line is too long exactly when it exceeds the limit");
         Require(bTooLong ? strLine.empty() : strLine == expected,
                 "a line holds the bytes before its LF or CR LF");
+        if (bTooLong) break;
     }
-    Require(!reader.Next(strLine, bTooLong), "no line after the end of the text");
+    Require(!reader.Next(strLine, bTooLong),
+            "no line after the end of the text or after a line past the limit");
+
+    ReadRunawayText(text);
     return 0;
 }

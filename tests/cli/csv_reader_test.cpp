@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "endless_buf.h"
+
 namespace {
 
 std::vector<CsvRecord> ReadAll(const std::string& text, std::size_t nMax = 64 * 1024) {
@@ -52,16 +54,22 @@ TEST(csv_reader_test, malformed_records_say_why) {
     EXPECT_EQ(records[0].strError, "field 2: quote not closed");
 }
 
-TEST(csv_reader_test, overlong_record_is_dropped_and_reading_goes_on) {
+TEST(csv_reader_test, overlong_record_ends_the_reading) {
     // The long record holds a quoted line break, which must not end it early.
     const std::string strLong =
         "x," + std::string(100, 'a') + ",\"q\n" + std::string(100, 'b') + "\"";
-    const auto records = ReadAll(strLong + "\nshort,row\n", 64);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].strError, "record longer than 64 bytes");
-    EXPECT_TRUE(records[0].fields.empty());
-    EXPECT_EQ(records[1].fields, (Fields{"short", "row"}));
-    EXPECT_EQ(records[1].nLine, 3u);
+    std::istringstream in("first\n" + strLong + "\nshort,row\n");
+    CsvReader reader(in, 64);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_FALSE(reader.StoppedAtLimit());
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.strError, "record longer than 64 bytes");
+    EXPECT_TRUE(record.fields.empty());
+    EXPECT_EQ(record.nLine, 2u);
+    EXPECT_TRUE(reader.StoppedAtLimit());
+    EXPECT_EQ(reader.StopReason(), "line 2: record longer than 64 bytes");
+    EXPECT_FALSE(reader.Next(record));
 }
 
 TEST(csv_reader_test, every_byte_of_a_record_counts_toward_the_limit) {
@@ -77,27 +85,32 @@ TEST(csv_reader_test, every_byte_of_a_record_counts_toward_the_limit) {
         {"doubled quotes", "\"" + std::string(62, '"') + "\"", false},
         {"doubled quotes past the limit", "\"" + std::string(64, '"') + "\"", true},
         {"quoted line breaks", "\"" + std::string(63, '\n') + "\"", true},
+        {"a quote never closed", "\"" + std::string(100, 'q'), true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.strWhat);
         const auto records = ReadAll(row.strRecord + "\nnext\n", 64);
-        ASSERT_EQ(records.size(), 2u);
-        EXPECT_EQ(!records[0].strError.empty(), row.bTooLong) << records[0].strError;
-        EXPECT_EQ(records[1].fields, Fields{"next"});
+        ASSERT_EQ(records.size(), row.bTooLong ? 1u : 2u);
+        EXPECT_EQ(records[0].strError, row.bTooLong ? "record longer than 64 bytes" : "");
+        if (!row.bTooLong) {
+            EXPECT_EQ(records[1].fields, Fields{"next"});
+        }
     }
 }
 
-TEST(csv_reader_test, a_line_of_commas_keeps_memory_within_the_limit) {
-    std::istringstream in(std::string(1'000'000, ',') + "\na,b\n");
-    CsvReader reader(in, 100);
-    CsvRecord record;
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(record.strError, "record longer than 100 bytes");
-    EXPECT_TRUE(record.fields.empty());
-    EXPECT_LE(record.fields.capacity(), 2 * 101u);  // as a vector grows, not a million fields
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(record.fields, (Fields{"a", "b"}));
-    EXPECT_EQ(record.nLine, 2u);
+TEST(csv_reader_test, input_without_a_line_end_stops_at_the_limit) {
+    for (const char fill : {'\0', ',', '"', 'a'}) {
+        SCOPED_TRACE(static_cast<int>(fill));
+        EndlessBuf buf(fill);
+        std::istream in(&buf);
+        CsvReader reader(in, 1000);
+        CsvRecord record;
+        ASSERT_TRUE(reader.Next(record));
+        EXPECT_EQ(record.strError, "record longer than 1000 bytes");
+        EXPECT_LE(record.fields.capacity(), 2 * 1001u);  // as a vector grows, not a field a comma
+        EXPECT_FALSE(reader.Next(record));
+        EXPECT_LE(buf.nGiven, 2 * 64 * 1024u);  // a block or so of the reader's, not all
+    }
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(batch_test, hostile_rows_are_invalid_and_the_batch_goes_on) {
     TempDir dir;
     const std::string strRow = ",N,6,4,-450,420,100,900,1000,-650\n";
     WriteFile(dir / "b.csv", "case,unit,suc_size,dis_size,xSuc,zDis,FxSA,MxSA,FzDA,MzDA\n" +
-                                 std::string(100000, ',') + "\n" +  // beyond the record limit
+                                 std::string(60000, ',') + "\n" +  // within the record limit
                                  "bad\xFF\\name" + strRow + "caf\xC3\xA9" + strRow +
                                  "cafe\xCC\x81" + strRow + "COM\xC2\xB9" + strRow);
     const ToolRun csv = RunTool({"--batch", "b.csv", "--out-dir", "out"}, dir.path());
@@ -199,7 +199,7 @@ TEST(batch_test, hostile_rows_are_invalid_and_the_batch_goes_on) {
     auto rows = ReadSummary(csv.strOut);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1][1], "invalid");
-    EXPECT_EQ(rows[1][kMessageColumn], "line 2: record longer than 65536 bytes");
+    EXPECT_EQ(rows[1][kMessageColumn], "line 2: expected 10 fields, found 60001");
     EXPECT_EQ(rows[2][0], "bad\xEF\xBF\xBD\\name");
     EXPECT_EQ(rows[2][kReportColumn], "out/bad\xEF\xBF\xBD_name.txt");
     EXPECT_EQ(rows[3][kReportColumn], "out/caf\xC3\xA9.txt");
@@ -238,6 +238,73 @@ TEST(batch_test, a_wrong_file_of_many_chunks_lists_every_row_invalid) {
         ASSERT_EQ(rows[i][1], "invalid") << i;
         ASSERT_EQ(rows[i][kMessageColumn],
                   "line " + std::to_string(i) + ": not valid JSON at line 1, column 1");
+    }
+}
+
+TEST(batch_test, a_line_past_the_bound_ends_the_run_there) {
+    // The readers stop at the bound: an input with no line end at all (a device of zeros) ends
+    // the run as soon as one whose line end is far away. Batches, pump lists and node-load
+    // tables alike.
+    struct Row {
+        std::string strWhat;
+        std::vector<std::pair<std::string, std::string>> files;  // "<zeros>": a link to /dev/zero
+        std::vector<std::string> args;
+        std::string strErr;
+    };
+    std::string strManyCases;
+    for (int i = 0; i < 3000; ++i) strManyCases += "x\n";
+    const std::string strPumps =
+        "pump,unit,suc_size,dis_size,xSuc,zDis,suction_node,discharge_node\n"
+        "P-1,N,6,4,-450,420,10,20\n";
+    const std::string strLoads = "Node,Load Case,Fx,Fy,Fz,Mx,My,Mz\n10,SUS,1,2,3,4,5,6\n";
+    const Row rows[] = {
+        {"CSV record",
+         {{"b.csv", "case,FxSA\nP-1,1\n\"" + std::string(70000, 'a') + "\"\nP-2,2\n"}},
+         {"--batch", "b.csv"},
+         "quenmar-check: b.csv: line 3: record longer than 65536 bytes\n"},
+        {"JSON line after many chunks",
+         {{"b.jsonl", strManyCases + std::string(70000, ' ') + "{}\n{}\n"}},
+         {"--batch", "b.jsonl"},
+         "quenmar-check: b.jsonl: line 3001: line longer than 65536 bytes\n"},
+        {"JSON Lines of zeros",
+         {{"zero.jsonl", "<zeros>"}},
+         {"--batch", "zero.jsonl"},
+         "quenmar-check: zero.jsonl: line 1: line longer than 65536 bytes\n"},
+        {"CSV of zeros",
+         {{"zero.csv", "<zeros>"}},
+         {"--batch", "zero.csv"},
+         "quenmar-check: zero.csv: line 1: header: record longer than 65536 bytes\n"},
+        {"pump list of zeros",
+         {{"pumps.jsonl", "<zeros>"}, {"loads.csv", strLoads}},
+         {"--pumps", "pumps.jsonl", "--node-loads", "loads.csv"},
+         "quenmar-check: pumps.jsonl: line 1: line longer than 65536 bytes\n"},
+        {"node-load table of zeros",
+         {{"pumps.csv", strPumps}, {"loads.csv", "<zeros>"}},
+         {"--pumps", "pumps.csv", "--node-loads", "loads.csv"},
+         "quenmar-check: loads.csv: line 1: record longer than 65536 bytes\n"},
+        {"node-load row",
+         {{"pumps.csv", strPumps}, {"loads.csv", strLoads + std::string(70000, ',') + "\n"}},
+         {"--pumps", "pumps.csv", "--node-loads", "loads.csv"},
+         "quenmar-check: loads.csv: line 3: record longer than 65536 bytes\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.strWhat);
+        TempDir dir;
+        for (const auto& [strName, strContent] : row.files) {
+            if (strContent == "<zeros>") {
+                fs::create_symlink("/dev/zero", dir / strName);
+            } else {
+                WriteFile(dir / strName, strContent);
+            }
+        }
+        std::vector<std::string> args = row.args;
+        args.insert(args.end(), {"--summary", "s.csv", "-j", "2"});
+        StartedTool tool(args, dir.path());
+        const auto run = tool.WaitFor(std::chrono::seconds(60));
+        ASSERT_TRUE(run) << "still reading";
+        EXPECT_EQ(run->nExit, 64);
+        EXPECT_EQ(run->strErr, row.strErr);
+        EXPECT_FALSE(fs::exists(dir / "s.csv"));  // an earlier summary would stay as it was
     }
 }
 
