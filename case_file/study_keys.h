@@ -17,7 +17,8 @@ std::optional<SignedAxis> SignedAxisFromName(std::string_view name);
 // The error for an axis name that is none of those; `echo` shows the name as it was given.
 std::string UnknownAxis(const std::string& echo);
 
-// "nozzle" or "pipe": whether the loads are those on the pipe's end.
+// "nozzle" or "pipe": whether the loads are those on the pipe's end. Blanks around it are
+// allowed, as for an axis.
 std::optional<bool> LoadsOnPipeFromName(std::string_view name);
 std::string UnknownLoadsOn(const std::string& echo);
 

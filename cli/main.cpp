@@ -72,6 +72,8 @@ constexpr const char* kFooter =
     "                   that points up (the pump's +Z); each +X -X +Y -Y +Z -Z (X means +X)\n"
     "  \"loads_on\"       \"nozzle\" (default) or \"pipe\": loads on the pipe end are negated\n"
     "  \"allowable_factor\" 0.1 to 10: a contract's multiple of Table 4 (not with \"allowable\")\n"
+    "  Blanks around an axis or a loads_on word are ignored, as around a number in a CSV cell:\n"
+    "  \" +X\" is +X, \"pipe \" is pipe.\n"
     "  A size fills the allowables from Table 4 as the form's size field does; a size without\n"
     "  a column (5, 7, ... 15) leaves none, and the check is refused.\n"
     "  With \"axes\" a model vector v becomes the pump's (v.s, v.(u x s), v.u): for a Y-up model\n"

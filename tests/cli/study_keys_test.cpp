@@ -111,6 +111,33 @@ TEST(study_keys_test, loads_on_the_pipe_are_the_negated_loads_on_the_nozzle) {
     EXPECT_EQ(ReportOfJson(strNozzle), ExampleReport());
 }
 
+TEST(study_keys_test, blanks_around_a_study_word_are_ignored) {
+    // As --help says: " +X" is +X and "pipe " is pipe, in a case file as in a CSV cell.
+    const std::string strJson =
+        ExampleJson("-450, 0, 0", "-1200, 800, -950, -1500, 600, -900", "0, 300, 420",
+                    "700, -500, -3600, -800, -400, 650",
+                    R"("axes": {"shaft": " +X", "up": "z  "}, "loads_on": " pipe ", )");
+    EXPECT_EQ(ReportOfJson(strJson), ExampleReport());
+
+    std::istringstream in(
+        "case,shaft_axis,up_axis,loads_on,allowable_factor\n"
+        "c, -z ,+Y , pipe,  1.5 \n");
+    CsvReader reader(in);
+    CsvRecord record;
+    CaseCsvHeader header;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_FALSE(CaseCsvHeader::Read(record, header));
+    ASSERT_TRUE(reader.Next(record));
+    CheckCase checkCase;
+    const auto error = header.ReadRow(record, checkCase);
+    ASSERT_FALSE(error) << error->Describe();
+    ASSERT_TRUE(checkCase.axes);
+    EXPECT_EQ(checkCase.axes->shaft, (SignedAxis{2, -1}));
+    EXPECT_EQ(checkCase.axes->up, (SignedAxis{1, 1}));
+    EXPECT_TRUE(checkCase.bLoadsOnPipe);
+    EXPECT_EQ(checkCase.dAllowableFactor, 1.5);
+}
+
 TEST(study_keys_test, a_factor_gives_the_report_of_the_same_allowables_typed_over) {
     const char* szLoads[] = {"1200, -800, 950, 1500, -600, 900", "-700, 500, 3600, 800, 400, -650"};
     // Table 4 in N: 6-inch end and 4-inch top nozzle, times 1.25 rounded half up, typed over.
