@@ -19,13 +19,14 @@ bool isLineEnd(QChar ch) { return ch == u'\n' || ch == u'\r'; }
 }  // namespace
 
 PastedRow SplitPastedRow(const QString& strPasted) {
+    const auto refused = [] { return PastedRow{PastedRow::Kind::Refused, {}}; };
+    if (strPasted.size() > kMaxPastedRowChars) return refused();
     // Blanks and line ends around the row are no cells; what is left decides the kind.
     const QString strRow = strPasted.trimmed();
     const bool bSeparated =
         std::any_of(strRow.begin(), strRow.end(), [](QChar ch) { return ch.isSpace(); }) ||
         strRow.contains(u';');
     if (!bSeparated) return {};
-    const auto refused = [] { return PastedRow{PastedRow::Kind::Refused, {}}; };
     if (std::any_of(strRow.begin(), strRow.end(), isLineEnd)) return refused();
 
     static const QRegularExpression cellEnd(QStringLiteral("[\t;]"));

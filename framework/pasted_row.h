@@ -20,5 +20,12 @@ struct PastedRow {
 // load pasted as 1 in place of 1.5 or 1200 would pass unnoticed. A tab or semicolon separates
 // exactly two cells, so an empty cell between two of them refuses the paste instead of moving
 // the later values one field to the left; runs of blanks are one separator. A second line is
-// another row and refuses the paste.
+// another row and refuses the paste. A text longer than kMaxPastedRowChars is refused unread,
+// single value or not: splitting a column or a sheet copied by mistake took tens of bytes of
+// memory a character pasted and froze the window for seconds.
 PastedRow SplitPastedRow(const QString& strPasted);
+
+// Six numbers as long as an integer field's value can be ("-2147483648") take 71 characters
+// with one blank between them; the rest leaves room for the blanks with which a fixed-width
+// report lines up its columns.
+inline constexpr qsizetype kMaxPastedRowChars = 256;

@@ -19,6 +19,7 @@
 #include "fake_modal_seam.h"
 #include "file_dialog.h"
 #include "fonts.h"
+#include "pasted_row.h"
 
 namespace {
 
@@ -339,6 +340,19 @@ class DialogLayerTest : public QObject {
         QTest::newRow("a sign in the digits-only field") << IDC_TEXT << "1 -2" << before << 0;
         QTest::newRow("wider than the no-scroll field")
             << IDC_DIGITS << "1 99999999999999999999" << before << 0;
+        // Past the bound the clipboard is refused unread: the blanks after the row would have
+        // been trimmed away, the lone value pasted cut to the field's length.
+        const QString strRow = QStringLiteral("7\t8");
+        QTest::newRow("a row padded to the bound")
+            << IDC_FIRST << strRow + QString(kMaxPastedRowChars - strRow.size(), u' ')
+            << QStringList{"7", "8", "text", "", ""} << 0;
+        QTest::newRow("one character past the bound")
+            << IDC_FIRST << strRow + QString(kMaxPastedRowChars - strRow.size() + 1, u' ') << before
+            << 0;
+        QTest::newRow("a row and megabytes of blanks")
+            << IDC_FIRST << strRow + QString(8 << 20, u' ') << before << 0;
+        QTest::newRow("one value of megabytes")
+            << IDC_FIRST << QString(8 << 20, u'9') << before << 0;
     }
     void pasteSpreadsOverTheRowOrIsRefusedWhole() {
         QFETCH(int, nInto);
