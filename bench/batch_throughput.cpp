@@ -8,7 +8,8 @@
 // reports, peak memory under 50 MB for a batch of one million cases; a batch run again over its
 // own reports (the usual run after a model change) within 1.5 times the time of a fresh one; a
 // pump study of one million cases over 10,000 pumps with --envelope at 80% of the summary-only
-// throughput, under 50 MB.
+// throughput, under 50 MB; a wrong file of one million lines that are no cases ends in exit 2,
+// every row invalid, under 50 MB.
 
 #include <unistd.h>
 
@@ -152,6 +153,22 @@ int main(int argc, char** argv) {
     const double dPeak = std::max(bigSummary.dPeakMegabytes, bigReports.dPeakMegabytes);
     std::printf("peak memory for %zu cases: %.1f MB (target under %.0f MB: %s)\n", nMemoryCases,
                 dPeak, kTargetPeakMegabytes, dPeak < kTargetPeakMegabytes ? "met" : "MISSED");
+
+    // A wrong file given by mistake: a list of invalid rows in the same memory. The rows buffers
+    // of such a batch once grew with the run on several threads until the tool aborted.
+    const fs::path wrongCases = dir / "wrong.jsonl";
+    {
+        std::ofstream wrong(wrongCases, std::ios::binary);
+        for (std::size_t i = 0; i < nMemoryCases; ++i) wrong << "x\n";
+    }
+    const Measured wrong = RunTool(
+        {"--batch", wrongCases.string(), "--summary", (dir / "summary-wrong.csv").string()});
+    Report("lines that are no cases", nMemoryCases, wrong, 0);
+    const bool bWrongMet = wrong.nExit == 2 && wrong.dPeakMegabytes < kTargetPeakMegabytes;
+    std::printf(
+        "%zu lines that are no cases: exit %d, peak %.1f MB (target exit 2, under %.0f MB: %s)\n",
+        nMemoryCases, wrong.nExit, wrong.dPeakMegabytes, kTargetPeakMegabytes,
+        bWrongMet ? "met" : "MISSED");
 
     // The pump study: its envelope folds every row by pump; it must keep 80% of the throughput
     // of a summary-only batch of the same length, memory growing with the pumps only.
