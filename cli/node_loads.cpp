@@ -209,10 +209,6 @@ bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>
             strBestMissing = strMissing.substr(2);
         }
     }
-    if (reader.StoppedAtLimit()) {
-        strError = reader.StopReason();
-        return false;
-    }
     if (!bHeader) {
         strError = "no header line names the node, the load case and fx fy fz mx my mz";
         if (nBestFound > 0) {
@@ -248,11 +244,6 @@ bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>
         const auto itNode = m_nodeIndex.find(TrimmedView(CellOf(record, nNodeAt)));
         if (itNode == m_nodeIndex.end()) continue;  // a node no pump uses costs no more
         AddRow(itNode->second, nLastCase, record, nComponentAt);
-    }
-    // A record past the bound ends the reading there: the rest of the table is unknown.
-    if (reader.StoppedAtLimit()) {
-        strError = reader.StopReason();
-        return false;
     }
     return true;
 }
