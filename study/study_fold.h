@@ -12,7 +12,8 @@ class StudyFold {
   public:
     explicit StudyFold(bool bKeepRows = false) : m_bKeepRows(bKeepRows) {}
 
-    void Add(const StudyRow& row);
+    // Returns the row's pump: its place in Envelope().Pumps().
+    std::size_t Add(const StudyRow& row);
 
     const PumpEnvelope& Envelope() const { return m_envelope; }
     // The rows of each pump, in the envelope's pump order; empty unless rows are kept. A checked

@@ -43,20 +43,6 @@ const char* kParagraphHeads[3][2] = {{"a", "F.1.2-a: each component within twice
                                      {"b", "F.1.2-b: resultants of each nozzle"},
                                      {"c", "F.1.2-c: both nozzles at the pump centre"}};
 
-// Ranks the pumps worst first: invalid, refused, then by governing utilisation, nan greatest; true
-// when pump a comes before pump b.
-bool WorseThan(const PumpEnvelope::Pump& a, const PumpEnvelope::Pump& b) {
-    const auto rank = [](const PumpEnvelope::Pump& pump) {
-        return pump.nByStatus[StatusSlot(CaseStatus::Invalid)] > 0   ? 3
-               : pump.nByStatus[StatusSlot(CaseStatus::Refused)] > 0 ? 2
-               : pump.nChecked > 0                                   ? 1
-                                                                     : 0;
-    };
-    const int nRankA = rank(a), nRankB = rank(b);
-    if (nRankA != nRankB) return nRankA > nRankB;
-    return nRankA == 1 && RanksAbove(a.dGoverning, b.dGoverning);
-}
-
 // A name as the page shows it: isolated, so that a name written right to left, or one that tries
 // to turn the direction around, cannot reorder the rest of its row.
 std::string Isolated(std::string_view strName) { return "<bdi>" + HtmlEscaped(strName) + "</bdi>"; }
@@ -198,11 +184,8 @@ std::string StudyPageHtml(const StudyFold& fold, const StudyPageHead& head) {
         "(exactly 1 fails F.1.2-c). Bars run to 1.5 with a mark at the limit; &#10007; marks "
         "a failure, &#9670; the pump's governing case and criterion.</p>\n";
 
-    // Overview, worst first; a stable sort keeps the batch's order among equals.
-    std::vector<std::size_t> order(pumps.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return WorseThan(pumps[a], pumps[b]); });
+    // Overview, worst first.
+    const std::vector<std::size_t> order = PumpsWorstFirst(fold.Envelope());
     out +=
         "<h2>Pumps, worst first</h2>\n<table>\n<thead><tr><th scope=\"col\">Pump</th>"
         "<th scope=\"col\">Status</th><th scope=\"col\">Cases</th>"
