@@ -228,6 +228,7 @@ class CheckFormTest : public QObject {
         const QStringList expected = {QStringLiteral("Mi&nimize"),
                                       QStringLiteral("&Close"),
                                       QStringLiteral("&Open case..."),
+                                      QStringLiteral("Open s&tudy..."),
                                       QStringLiteral("&Save case..."),
                                       QStringLiteral("-"),
                                       QStringLiteral("Quenmar 정보(&A)...")};
@@ -245,6 +246,8 @@ class CheckFormTest : public QObject {
         QCOMPARE(menuTexts(pMenu), expected);
         QCOMPARE(menuAction(pMenu, expected[2])->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(menuAction(pMenu, expected[3])->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+O")));
         menuAction(pMenu, expected.last())->trigger();
         QCOMPARE(nAboutBoxes, 1);
         pMenu->close();
