@@ -179,14 +179,20 @@ void CStudyWnd::OnStudyOpened(std::unique_ptr<OpenedStudy> pStudy) {
         ++nPumpsBy[StatusSlot(pump.WorstStatus())];
         for (std::size_t i = 0; i < kCaseStatusCount; ++i) nCasesBy[i] += pump.nByStatus[i];
     }
-    QString strSources = ShownPath(m_files.strCases);
-    if (m_files.strNodeLoads)
-        strSources += QStringLiteral(" with ") + ShownPath(*m_files.strNodeLoads);
-    m_pHead->setText(strSources + QStringLiteral("\nPumps: ") +
-                     Count(m_pStudy->Envelope().Pumps().size()) + QStringLiteral(" (") +
-                     CountsText(nPumpsBy) + QStringLiteral("). Load cases: ") +
-                     Count(m_pStudy->CaseCount()) + QStringLiteral(" (") + CountsText(nCasesBy) +
-                     QStringLiteral(")."));
+    // The files by their names, as the page's head names them; where they are, on hovering.
+    QString strSources = StudyName();
+    QString strPaths = ShownPath(m_files.strCases);
+    if (m_files.strNodeLoads) {
+        strSources +=
+            QStringLiteral(" with ") + QFileInfo(ShownPath(*m_files.strNodeLoads)).fileName();
+        strPaths += u'\n' + ShownPath(*m_files.strNodeLoads);
+    }
+    m_pHead->setToolTip(strPaths);
+    m_pHead->setText(QStringLiteral("Nozzle load study: ") + strSources +
+                     QStringLiteral("\nPumps: ") + Count(m_pStudy->Envelope().Pumps().size()) +
+                     QStringLiteral(" (") + CountsText(nPumpsBy) +
+                     QStringLiteral("). Load cases: ") + Count(m_pStudy->CaseCount()) +
+                     QStringLiteral(" (") + CountsText(nCasesBy) + QStringLiteral(")."));
 
     m_pPumpTable->selectRow(0);
     m_pPumpTable->setFocus(Qt::OtherFocusReason);
@@ -252,10 +258,14 @@ void CStudyWnd::CreateControls() {
     m_pCaseTable->setHorizontalHeader(new GroupedHeader(&ParagraphOfColumn, m_pCaseTable));
     m_pCaseTable->setModel(m_pCases);
     m_pCaseTable->setItemDelegate(new UtilisationDelegate(m_pCaseTable));
-    m_pCaseTable->setColumnWidth(CaseTableModel::Case, 24 * nChar);
-    m_pCaseTable->setColumnWidth(CaseTableModel::Status, 11 * nChar);
+    // Seventeen criteria beside the case at 1280 pixels: each column as wide as its digits, a
+    // failure's mark on a line of its own below them.
+    m_pCaseTable->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 12);
+    m_pCaseTable->setColumnWidth(CaseTableModel::Case, 22 * nChar);
+    m_pCaseTable->setColumnWidth(CaseTableModel::Status, 10 * nChar);
+    const int nCriterionWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.0000")) + 14;
     for (int i = CaseTableModel::FirstCriterion; i < CaseTableModel::kColumns; ++i)
-        m_pCaseTable->setColumnWidth(i, 9 * nChar);
+        m_pCaseTable->setColumnWidth(i, nCriterionWidth);
 
     // The rows that were not checked, with their line and message.
     auto* pUncheckedPane = new QWidget(pSplitter);

@@ -11,6 +11,7 @@ namespace {
 constexpr double kScale = 1.5;
 constexpr int kBarHeight = 4;
 constexpr int kMarkHeight = 7;
+constexpr int kPadding = 3;
 const QColor kPassedBar(0x2e, 0x7d, 0x32);
 const QColor kFailedBar(0xc6, 0x28, 0x28);
 const QColor kMark(0x22, 0x22, 0x22);
@@ -25,17 +26,43 @@ void UtilisationDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
         return;
     }
     const bool bFailed = index.data(FailedRole).toBool();
-    QStyleOptionViewItem textOption(option);
-    // The digits stand above the bar.
-    textOption.rect.adjust(0, 0, 0, -kMarkHeight + 1);
-    if (bFailed) textOption.font.setBold(true);
-    QStyledItemDelegate::paint(pPainter, textOption, index);
+    // The background and the selection as for any cell; the text is drawn below.
+    QStyleOptionViewItem cellOption(option);
+    initStyleOption(&cellOption, index);
+    const QString strText = cellOption.text;
+    cellOption.text.clear();
+    const QWidget* pView = option.widget;
+    QStyle* pStyle = pView ? pView->style() : nullptr;
+    if (pStyle) pStyle->drawControl(QStyle::CE_ItemViewItem, &cellOption, pPainter, pView);
 
-    const QRect cell = option.rect.adjusted(3, 0, -3, -1);
+    pPainter->save();
+    const QRect cell = option.rect.adjusted(kPadding, 1, -kPadding, -1);
+    const QRect textArea = cell.adjusted(0, 0, 0, -kMarkHeight);
+    QFont font = cellOption.font;
+    font.setBold(bFailed);
+    pPainter->setFont(font);
+    pPainter->setPen(option.state & QStyle::State_Selected
+                         ? option.palette.color(QPalette::HighlightedText)
+                         : option.palette.color(QPalette::Text));
+    // The digits, and after them the marks of a failure and of the governing cell; in a narrow
+    // column the marks take a line of their own, in a smaller face, under the digits.
+    if (QFontMetrics(font).horizontalAdvance(strText) <= textArea.width()) {
+        pPainter->drawText(textArea, Qt::AlignRight | Qt::AlignVCenter, strText);
+    } else {
+        const qsizetype nSpace = strText.indexOf(u' ');
+        const int nHalf = textArea.height() / 2 + 2;
+        pPainter->drawText(textArea.adjusted(0, 0, 0, -(textArea.height() - nHalf)),
+                           Qt::AlignRight | Qt::AlignVCenter, strText.left(nSpace));
+        QFont marks = font;
+        marks.setPointSizeF(font.pointSizeF() * 0.8);
+        pPainter->setFont(marks);
+        pPainter->drawText(textArea.adjusted(0, nHalf, 0, 0), Qt::AlignRight | Qt::AlignVCenter,
+                           strText.mid(nSpace + 1));
+    }
+
     const double dUtil = util.toDouble();
     // nan always fails and ranks above everything: a full bar.
     const double dShare = std::isnan(dUtil) ? 1.0 : std::clamp(dUtil / kScale, 0.0, 1.0);
-    pPainter->save();
     const int nBarWidth = static_cast<int>(std::lround(dShare * cell.width()));
     pPainter->fillRect(QRect(cell.left(), cell.bottom() - kBarHeight + 1, nBarWidth, kBarHeight),
                        bFailed ? kFailedBar : kPassedBar);
