@@ -26,6 +26,7 @@
 #include "message_box.h"
 #include "shell_open.h"
 #include "study_models.h"
+#include "study_output.h"
 #include "study_progress_dlg.h"
 #include "user_text.h"
 #include "utilisation_delegate.h"
@@ -150,11 +151,19 @@ void CStudyWnd::OnRunEnded() {
         return;
     }
     if (bCompleted) {
-        m_strPage = QDir(m_strFolder).filePath(QStringLiteral("study.html"));
-        m_pStatus->setText(
-            QStringLiteral("Reports, summary.csv, envelope.csv and study.html written to ") +
-            m_strFolder);
-        m_pOpenPage->setEnabled(true);
+        // The outputs by the names the run gave them: "Reports, summary.csv, envelope.csv and
+        // study.html written to DIR".
+        QStringList names;
+        for (const StudyOutputKind& kind : StudyOutputKinds()) {
+            names.append(QString::fromLatin1(kind.szFileName));
+            if (std::string_view(kind.szOption) == "--html")
+                m_strPage = QDir(m_strFolder).filePath(names.back());
+        }
+        const QString strLast = names.takeLast();
+        m_pStatus->setText(QStringLiteral("Reports, ") + names.join(QStringLiteral(", ")) +
+                           QStringLiteral(" and ") + strLast + QStringLiteral(" written to ") +
+                           m_strFolder);
+        m_pOpenPage->setEnabled(!m_strPage.isEmpty());
         return;
     }
     if (nExit == kExitCancelled) {
