@@ -90,7 +90,11 @@ CStudyWnd::CStudyWnd(const StudyFiles& files, CaseOpener openCase)
     connect(&m_tick, &QTimer::timeout, this, &CStudyWnd::OnRunTick);
 }
 
-CStudyWnd::~CStudyWnd() = default;
+CStudyWnd::~CStudyWnd() {
+    m_pProgress.reset();
+    // The tables and their models read the study, which goes with the members: they go first.
+    qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QString CStudyWnd::StudyName() const { return QFileInfo(ShownPath(m_files.strCases)).fileName(); }
 

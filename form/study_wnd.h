@@ -33,7 +33,7 @@ class CStudyWnd : public QWidget {
     using CaseOpener = std::function<void(const CheckCase&)>;
 
     CStudyWnd(const StudyFiles& files, CaseOpener openCase);
-    ~CStudyWnd() override;  // a run still going is cancelled and waited for
+    ~CStudyWnd() override;  // a run still going is cancelled and its end waited for
 
     // Runs the study. The window shows itself once the study is there; a study that cannot be
     // read says why in one message box, and the window closes unseen, as it does when the run
