@@ -225,13 +225,12 @@ class CheckFormTest : public QObject {
     void systemMenuOpensFromTheBackgroundAndAltSpace() {
         int nAboutBoxes = 0;
         FormDriver form([&nAboutBoxes] { ++nAboutBoxes; });
-        const QStringList expected = {QStringLiteral("Mi&nimize"),
-                                      QStringLiteral("&Close"),
-                                      QStringLiteral("&Open case..."),
-                                      QStringLiteral("Open s&tudy..."),
-                                      QStringLiteral("&Save case..."),
-                                      QStringLiteral("-"),
-                                      QStringLiteral("Quenmar 정보(&A)...")};
+        const QStringList expected = {
+            QStringLiteral("Mi&nimize"),           QStringLiteral("&Close"),
+            QStringLiteral("&Open case..."),       QStringLiteral("Open s&tudy..."),
+            QStringLiteral("&Save case..."),       QStringLiteral("-"),
+            QStringLiteral("Quenmar 정보(&A)..."),
+        };
 
         // A right click on the "Result:" label reaches the form's background.
         const QPoint onLabel = form.dlg().Units().MapRect(250, 214, 1, 1).topLeft();
