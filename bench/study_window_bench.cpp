@@ -3,7 +3,9 @@
 // summary-only run of the same file. The window is the program's own (the form's "Open study..."
 // without its chooser), offscreen.
 //
-//   study_window_bench [--cases N] [--pumps N] [--keep DIR]
+//   study_window_bench [--cases N] [--pumps N] [--keep DIR] [--study FILE]
+//
+// --study times a study of your own (a batch file) instead of the generated one.
 //
 // Targets on the 2-core reference machine: the window filled within 3 seconds, and holding the
 // study in at most 4 times the bytes of the study's file. Most of what it holds is the fold's kept
@@ -50,22 +52,25 @@ int main(int argc, char** argv) {
     std::size_t nCases = 100000;
     std::size_t nPumps = 10000;
     fs::path keep;
+    fs::path study;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string strArg = argv[i];
         if (strArg == "--cases") nCases = std::stoul(argv[i + 1]);
         if (strArg == "--pumps") nPumps = std::stoul(argv[i + 1]);
         if (strArg == "--keep") keep = argv[i + 1];
+        if (strArg == "--study") study = argv[i + 1];
     }
     const fs::path dir = keep.empty() ? fs::temp_directory_path() /
                                             ("quenmar-window-bench-" + std::to_string(getpid()))
                                       : keep;
     fs::create_directories(dir);
-    const fs::path study = dir / "study.csv";
-    WriteStudyCases(study, nCases, nPumps);
+    if (study.empty()) {
+        study = dir / "study.csv";
+        WriteStudyCases(study, nCases, nPumps);
+    }
     const double dFileMegabytes = static_cast<double>(fs::file_size(study)) / (1024.0 * 1024.0);
 
-    std::printf("The study window, %zu cases over %zu pumps (%.1f MB of CSV)\n", nCases, nPumps,
-                dFileMegabytes);
+    std::printf("The study window, %s (%.1f MB)\n", study.filename().c_str(), dFileMegabytes);
     const Measured tool =
         RunTool({"--batch", study.string(), "--summary", (dir / "summary.csv").string()});
     std::printf("quenmar-check, summary only:   %7.3f s   peak %7.1f MB%s\n", tool.dSeconds,
