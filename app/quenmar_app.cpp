@@ -1,7 +1,6 @@
 #include "quenmar_app.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <QFile>
 
 #include "about_dlg.h"
 #include "fonts.h"
@@ -17,9 +16,13 @@ bool CQuenmarApp::InitInstance() {
     SetRegistryKey(QStringLiteral("Tolvash"));
 
     CQuenmarDlg dlg(&RunAboutBox);
-    // `quenmar CASE.json` opens the form with the case entered.
-    if (const QStringList args = QCoreApplication::arguments(); args.size() > 1) {
-        dlg.SetCaseFileAtStart(args.at(1));
+    // `quenmar CASE.json` opens the form with the case entered, `quenmar --study FILE` the study
+    // beside it.
+    const auto path = [](const std::string& strArg) { return QFile::decodeName(strArg.c_str()); };
+    if (!m_start.strCaseFile.empty()) dlg.SetCaseFileAtStart(path(m_start.strCaseFile));
+    if (!m_start.strStudy.empty()) {
+        dlg.SetStudyAtStart(path(m_start.strStudy),
+                            m_start.strNodeLoads.empty() ? QString() : path(m_start.strNodeLoads));
     }
     m_pMainWnd = &dlg;
     dlg.DoModal();

@@ -18,6 +18,7 @@
 #include "quenmar_version.h"
 #include "single_case.h"
 #include "study_output.h"
+#include "tool_watch.h"
 #include "user_text.h"
 #include "utf8.h"
 
@@ -289,11 +290,15 @@ int main(int argc, char** argv) {
         return nExit;
     }
     if (!strBatchPath.empty()) {
-        return RunBatch(BatchOptionsOf(strBatchPath, strOutDir, nJobs, outputPaths));
+        const BatchOptions options = BatchOptionsOf(strBatchPath, strOutDir, nJobs, outputPaths);
+        ToolWatch watch(options);
+        return RunBatch(options, watch);
     }
     if (!strPumpsPath.empty()) {
-        return RunPumpStudy({BatchOptionsOf(strPumpsPath, strOutDir, nJobs, outputPaths),
-                             strNodeLoadsPath, strWriteBatch});
+        const PumpStudyOptions options{BatchOptionsOf(strPumpsPath, strOutDir, nJobs, outputPaths),
+                                       strNodeLoadsPath, strWriteBatch};
+        ToolWatch watch(options.batch);
+        return RunPumpStudy(options, watch);
     }
     return RunSingleCase(strCasePath, strOutput);
 }

@@ -8,6 +8,13 @@ std::optional<FileId> IdOfFile(const std::string& strPath) {
     return FileId{status.st_dev, status.st_ino};
 }
 
+std::optional<FileStamp> StampOfFile(const std::string& strPath) {
+    struct stat status {};
+    if (strPath.empty() || stat(strPath.c_str(), &status) != 0) return std::nullopt;
+    return FileStamp{FileId{status.st_dev, status.st_ino}, status.st_size,
+                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
 std::optional<FileId> IdOfOpenFile(int nFile) {
     struct stat status {};
     if (nFile < 0 || fstat(nFile, &status) != 0) return std::nullopt;

@@ -19,6 +19,18 @@ std::optional<FileId> IdOfFile(const std::string& strPath);
 // The identity of the open file nFile; none when it cannot be asked.
 std::optional<FileId> IdOfOpenFile(int nFile);
 
+// A file as it stands: which file, how long, and when it was last changed. Two stamps of one path
+// differ once the file was written or replaced in between.
+struct FileStamp {
+    FileId id;
+    off_t nSize = 0;
+    long long nModifiedNs = 0;  // since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at strPath, links followed; none when there is no such file.
+std::optional<FileStamp> StampOfFile(const std::string& strPath);
+
 // A path as its folder ("." for a bare name, "/" at the root) and the name in that folder.
 struct FolderAndName {
     std::string strFolder;

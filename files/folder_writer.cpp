@@ -95,7 +95,8 @@ bool replaceRegular(int nFolder, const char* szName, mode_t mode, std::string_vi
 }  // namespace
 
 bool WriteInFolder(int nFolder, const std::string& strName, std::string_view content,
-                   ReplacedReportCloser* pCloser) {
+                   ReplacedReportCloser* pCloser, bool* pbCreated) {
+    if (pbCreated != nullptr) *pbCreated = false;
     if (!isPlainName(strName)) return false;
     const char* szName = strName.c_str();
     // A batch run again over its reports finds every name taken, a fresh one none: looking first
@@ -105,7 +106,10 @@ bool WriteInFolder(int nFolder, const std::string& strName, std::string_view con
     struct stat status {};
     const Created created = writeNew(nFolder, szName, content, bLastExisted, status);
     bLastExisted = created == Created::Exists;
-    if (created != Created::Exists) return created == Created::Written;
+    if (created != Created::Exists) {
+        if (pbCreated != nullptr) *pbCreated = created == Created::Written;
+        return created == Created::Written;
+    }
     // Only a regular file is replaced; what else was put under the name stays as it is.
     if (!S_ISREG(status.st_mode) || !MayWrite(nFolder, szName, status)) return false;
     return replaceRegular(nFolder, szName, status.st_mode, content, pCloser);

@@ -23,5 +23,6 @@ class ReplacedReportCloser {
 // not write is refused. Nothing is synced: the owner of the folder syncs it once for all its
 // reports (syncfs), which costs far less than a sync a file. A report replaced there leaves its
 // last descriptor to pCloser, when one is given. False when the text could not be written whole.
+// pbCreated, when given, is set to whether the report is a new file: nothing had its name.
 bool WriteInFolder(int nFolder, const std::string& strName, std::string_view content,
-                   ReplacedReportCloser* pCloser);
+                   ReplacedReportCloser* pCloser, bool* pbCreated = nullptr);

@@ -71,7 +71,19 @@ ReportFolder::Opened ReportFolder::Open(const std::string& strPath, std::string&
 }
 
 bool ReportFolder::Write(const std::string& strName, std::string_view content) const {
-    return WriteInFolder(m_nFolder, strName, content, m_pCloser.get());
+    bool bCreated = false;
+    const bool bWritten = WriteInFolder(m_nFolder, strName, content, m_pCloser.get(), &bCreated);
+    if (bCreated && m_bRemember) {
+        const std::lock_guard lock(m_newMutex);
+        m_newReports.push_back(strName);
+    }
+    return bWritten;
+}
+
+void ReportFolder::RemoveNewReports() {
+    const std::lock_guard lock(m_newMutex);
+    for (const std::string& strName : m_newReports) unlinkat(m_nFolder, strName.c_str(), 0);
+    m_newReports.clear();
 }
 
 std::optional<FileId> ReportFolder::Id() const { return IdOfOpenFile(m_nFolder); }

@@ -4,9 +4,11 @@
 // and one sync at the end puts every report on the disk.
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "background_closer.h"
 #include "file_id.h"
@@ -38,7 +40,18 @@ class ReportFolder {
     // the disk. False, with the reason in strError, when a write could not reach the disk.
     bool Sync(std::string& strError) const;
 
+    // A run that may be cancelled remembers the reports it writes as new files, and removes them
+    // again when it is: the folder is left as it was, but for the reports that the run replaced,
+    // each of which is complete. Remembering costs a name a report, so a run that cannot be
+    // cancelled (quenmar-check's) does not.
+    void RememberNewReports() { m_bRemember = true; }
+    void RemoveNewReports();
+
   private:
     int m_nFolder = -1;
     std::unique_ptr<BackgroundCloser> m_pCloser;  // ends before the folder is closed
+    bool m_bRemember = false;
+    // Written from the threads that write the reports.
+    mutable std::mutex m_newMutex;
+    mutable std::vector<std::string> m_newReports;
 };

@@ -33,6 +33,12 @@ bool CQuenmarDlg::OpenCaseFile(const QString& strPath) {
                       QString::fromStdString(EscapeForLine(*strError)));
         return false;
     }
+    EnterCase(checkCase);
+    m_strLastCaseFile = strPath;
+    return true;
+}
+
+void CQuenmarDlg::EnterCase(const CheckCase& checkCase) {
     // The record a person makes by entering the case: the pump type and the unit clicked, the
     // sizes typed with their Table 4 rows, a contract factor and typed allowables over them, and
     // the positions and loads in the pump's axes, on the nozzle. quenmar-check makes the same.
@@ -46,8 +52,6 @@ bool CQuenmarDlg::OpenCaseFile(const QString& strPath) {
     }
     static_cast<NozzleCheckInput&>(*this) = std::move(entered);
     UpdateData(false);
-    m_strLastCaseFile = strPath;
-    return true;
 }
 
 QString CQuenmarDlg::CaseFolder() const {

@@ -15,6 +15,9 @@ CQuenmarDlg::CQuenmarDlg(AboutBoxOpener openAboutBox, QWidget* pParent)
     : CDialog(DialogTemplateOf(IDD_QUENMAR_DIALOG), pParent),
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_openAboutBox(std::move(openAboutBox)) {
+    // Run modally, the form still leaves the study windows beside it usable: a window-modal
+    // dialog without a parent blocks no other window.
+    setWindowModality(Qt::WindowModal);
     // A stress report or a spreadsheet gives a nozzle's six loads as one row: one paste each.
     AddPasteRow(IDC_ALLOW_SUC);
     AddPasteRow(IDC_ALLOW_DIS);
@@ -67,6 +70,8 @@ bool CQuenmarDlg::OnInitDialog() {
         const QString strAboutMenu = LoadResourceString(IDS_ABOUTBOX);
         if (!strAboutMenu.isEmpty()) {
             pSysMenu->AppendMenu(MF_STRING, IDM_OPENCASE, QStringLiteral("&Open case...\tCtrl+O"));
+            pSysMenu->AppendMenu(MF_STRING, IDM_OPENSTUDY,
+                                 QStringLiteral("Open s&tudy...\tCtrl+Shift+O"));
             pSysMenu->AppendMenu(MF_STRING, IDM_SAVECASE, QStringLiteral("&Save case...\tCtrl+S"));
             pSysMenu->AppendMenu(MF_SEPARATOR);
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
@@ -75,6 +80,7 @@ bool CQuenmarDlg::OnInitDialog() {
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
     if (!m_strCaseAtStart.isEmpty()) OpenCaseFile(m_strCaseAtStart);
+    if (!m_strStudyAtStart.isEmpty()) OpenStudyFiles(m_strStudyAtStart, m_strNodeLoadsAtStart);
     return true;
 }
 
@@ -89,6 +95,10 @@ void CQuenmarDlg::OnSysCommand(unsigned nID, long lParam) {
     }
     if ((nID & 0xFFF0) == IDM_SAVECASE) {
         OnSaveCase();
+        return;
+    }
+    if ((nID & 0xFFF0) == IDM_OPENSTUDY) {
+        OnOpenStudy();
         return;
     }
     CDialog::OnSysCommand(nID, lParam);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -234,6 +235,12 @@ QWidget* CDialog::CreateControl(const ControlTemplate& ctrl, RadioButtons*& pRad
         case ControlKind::Icon:
             return new PictureControl(IconResourcePath(ctrl.nResourceID),
                                       PictureControl::Mode::Icon, this);
+        case ControlKind::ProgressBar: {
+            auto* pBar = new QProgressBar(this);
+            // The dialog says in words how far it is; a percentage beside the bar says it twice.
+            pBar->setTextVisible(false);
+            return pBar;
+        }
     }
     return new QWidget(this);
 }
@@ -324,6 +331,17 @@ bool CDialog::PasteIntoRow(int nID, const QString& strPasted) {
         edits[i]->insert(pasted.values[static_cast<qsizetype>(i)]);
     }
     return true;
+}
+
+void CDialog::SetDlgItemText(int nID, const QString& strText) {
+    QWidget* pItem = GetDlgItem(nID);
+    if (auto* pLabel = qobject_cast<QLabel*>(pItem)) {
+        pLabel->setText(strText);
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pItem)) {
+        pEdit->setText(strText);
+    } else if (auto* pButton = qobject_cast<QAbstractButton*>(pItem)) {
+        pButton->setText(strText);
+    }
 }
 
 QWidget* CDialog::GetDlgItem(int nID) const {

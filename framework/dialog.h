@@ -47,6 +47,8 @@ class CDialog : public QDialog {
     void AddPasteRow(std::span<const int> nIDs);
 
     QWidget* GetDlgItem(int nID) const;
+    // The text of a label, edit field or button; a label read aloud says the new text.
+    void SetDlgItemText(int nID, const QString& strText);
     // The buttons of the radio group that holds control nID, in template order.
     std::vector<QAbstractButton*> RadioGroup(int nID) const;
 

@@ -12,8 +12,9 @@ enum class ControlKind {
     Edit,
     PushButton,
     RadioButton,
-    Picture,  // an SVG bitmap resource shown at its own size, centred in the control
-    Icon,     // an icon resource shown at the standard icon size in the top-left corner
+    Picture,      // an SVG bitmap resource shown at its own size, centred in the control
+    Icon,         // an icon resource shown at the standard icon size in the top-left corner
+    ProgressBar,  // how far a long task has come; the dialog sets its range and position
 };
 
 // Styles of a control; combine with |.

@@ -51,6 +51,11 @@ int CFileDialog::RunQtChooser() {
     chooser.setFileMode((m_nFlags & OFN_CREATEPROMPT) || !m_bOpenFileDialog
                             ? QFileDialog::AnyFile
                             : QFileDialog::ExistingFile);
+    if (m_nFlags & OFN_PICKFOLDERS) {
+        chooser.setAcceptMode(QFileDialog::AcceptOpen);
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOption(QFileDialog::ShowDirsOnly);
+    }
     chooser.setDefaultSuffix(m_strDefExt);
     chooser.setNameFilters(nameFilters);
     if (!m_strFileName.isEmpty()) chooser.selectFile(m_strFileName);

@@ -7,6 +7,7 @@
 
 inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x00000002;  // an existing file after a yes
 inline constexpr unsigned OFN_CREATEPROMPT = 0x00002000;     // a new name is taken after a yes
+inline constexpr unsigned OFN_PICKFOLDERS = 0x01000000;      // a folder is chosen, not a file
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 
 #include "dialog_template.h"
 
-// IDD_ABOUTBOX or IDD_QUENMAR_DIALOG.
+// IDD_ABOUTBOX, IDD_QUENMAR_DIALOG or IDD_STUDY_PROGRESS.
 const DialogTemplate& DialogTemplateOf(int nID);
 
 // The string of that ID; empty when there is none.

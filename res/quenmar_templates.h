@@ -5,3 +5,4 @@
 
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& CheckFormTemplate();
+const DialogTemplate& StudyProgressTemplate();

@@ -7,12 +7,14 @@
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;  // the system-menu item that opens the About box
 inline constexpr int IDD_QUENMAR_DIALOG = 102;
-inline constexpr int IDR_MAINFRAME = 128;    // the application icon
-inline constexpr int IDB_PUMP_FIGURE = 129;  // the three pump arrangements with their dimensions
+inline constexpr int IDD_STUDY_PROGRESS = 103;  // a study being opened or written
+inline constexpr int IDR_MAINFRAME = 128;       // the application icon
+inline constexpr int IDB_PUMP_FIGURE = 129;     // the three pump arrangements with their dimensions
 
-inline constexpr unsigned IDM_ABOUTBOX = 0x0010;  // system command of the About item
-inline constexpr unsigned IDM_OPENCASE = 0x0020;  // "Open case...": a case file into the form
-inline constexpr unsigned IDM_SAVECASE = 0x0030;  // "Save case...": the form as a case file
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;   // system command of the About item
+inline constexpr unsigned IDM_OPENCASE = 0x0020;   // "Open case...": a case file into the form
+inline constexpr unsigned IDM_SAVECASE = 0x0030;   // "Save case...": the form as a case file
+inline constexpr unsigned IDM_OPENSTUDY = 0x0040;  // "Open study...": a study in its window
 
 // Nozzle positions, mm. The IDs do not follow the labels (yDis is 1013, xDis 1038); the Tab order
 // does.
@@ -48,3 +50,7 @@ inline constexpr int IDC_SIDE_SIDE = 1055;
 // Where the resultant allowables FrT4 and MrT4 come from: in the order of Resultants.
 inline constexpr int IDC_RESULTANTS_RSS = 1056;
 inline constexpr int IDC_RESULTANTS_TABLE = 1057;
+
+// The progress of a study (template 103); Cancel is IDCANCEL.
+inline constexpr int IDC_STUDY_PROGRESS_TEXT = 1060;
+inline constexpr int IDC_STUDY_PROGRESS_BAR = 1061;

@@ -3,7 +3,9 @@
 #include "resource_ids.h"
 
 const DialogTemplate& DialogTemplateOf(int nID) {
-    return nID == IDD_ABOUTBOX ? AboutBoxTemplate() : CheckFormTemplate();
+    if (nID == IDD_ABOUTBOX) return AboutBoxTemplate();
+    if (nID == IDD_STUDY_PROGRESS) return StudyProgressTemplate();
+    return CheckFormTemplate();
 }
 
 QString LoadResourceString(int nID) {

@@ -11,7 +11,7 @@ scripts/setup.sh
 # The generated headers (version, Qt's moc output) must exist before clang-tidy reads a file.
 cmake --preset dev >/dev/null
 cmake --build --preset dev >/dev/null
-files="^$root/(app|case_file|cli|engine|form|framework|leading_int|res|tests)/"
+files="^$root/(app|case_file|cli|engine|form|framework|leading_int|res|study_run|tests)/"
 if [ $# -gt 0 ]; then
   files="^$root/$1"
 fi

@@ -1,6 +1,26 @@
 #include "pump_envelope.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "csv_cell.h"
+
+namespace {
+
+// True when pump a comes before pump b in the worst-first order.
+bool WorseThan(const PumpEnvelope::Pump& a, const PumpEnvelope::Pump& b) {
+    const auto rank = [](const PumpEnvelope::Pump& pump) {
+        return pump.nByStatus[StatusSlot(CaseStatus::Invalid)] > 0   ? 3
+               : pump.nByStatus[StatusSlot(CaseStatus::Refused)] > 0 ? 2
+               : pump.nChecked > 0                                   ? 1
+                                                                     : 0;
+    };
+    const int nRankA = rank(a), nRankB = rank(b);
+    if (nRankA != nRankB) return nRankA > nRankB;
+    return nRankA == 1 && RanksAbove(a.dGoverning, b.dGoverning);
+}
+
+}  // namespace
 
 // The worst status among the counts: invalid, then refused, then failed, then passed.
 CaseStatus PumpEnvelope::Pump::WorstStatus() const {
@@ -78,4 +98,14 @@ std::string PumpEnvelope::Rows() const {
         strRows += pump.bAllWithinTable4 ? ",yes\n" : ",no\n";
     }
     return strRows;
+}
+
+std::vector<std::size_t> PumpsWorstFirst(const PumpEnvelope& envelope) {
+    const auto& pumps = envelope.Pumps();
+    std::vector<std::size_t> order(pumps.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Stable, so that equals keep the batch's order.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return WorseThan(pumps[a], pumps[b]); });
+    return order;
 }

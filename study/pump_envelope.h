@@ -41,3 +41,8 @@ class PumpEnvelope {
     std::unordered_map<std::string, std::size_t> m_index;
     std::size_t m_nLast = 0;  // the pump of the row added last
 };
+
+// The pumps' places in Pumps(), worst first, as the page and the study window list them: pumps
+// with an invalid row, then with a refused row, then by governing utilisation, nan greatest; a
+// tie keeps the batch's order.
+std::vector<std::size_t> PumpsWorstFirst(const PumpEnvelope& envelope);

@@ -11,7 +11,8 @@ class StudyFold {
   public:
     explicit StudyFold(bool bKeepCases = false) : m_bKeepCases(bKeepCases) {}
 
-    void Add(const StudyRow& row);
+    // Returns the row's pump: its place in Envelope().Pumps().
+    std::size_t Add(const StudyRow& row);
 
     const PumpEnvelope& Envelope() const { return m_envelope; }
     // The cases of each pump, by the envelope's pump number; none unless cases are kept.

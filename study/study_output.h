@@ -57,6 +57,7 @@ struct StudyOutputKind {
     const char* szHelp;       // the option's line of --help
     bool bStdoutWithoutPath;  // written to stdout when the option is not given
     const char* szErrorNoun;  // what an error line calls it before "could not be written"
+    const char* szFileName;   // its name in the folder the study window writes: "summary.csv"
     // The output for the path the user gave (strPath; empty for stdout).
     std::unique_ptr<StudyOutput> (*make)(const StudyRunInfo& run, const std::string& strPath);
 };

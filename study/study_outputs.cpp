@@ -63,9 +63,11 @@ std::unique_ptr<StudyOutput> MakePage(const StudyRunInfo& run, const std::string
 }
 
 constexpr StudyOutputKind kKinds[] = {
-    {"--summary", "Summary CSV file (default: stdout)", true, "the summary ", Make<SummaryOutput>},
-    {"--envelope", "Envelope CSV file: one row a pump", false, "", Make<EnvelopeOutput>},
-    {"--html", "The study as one web page", false, "", MakePage},
+    {"--summary", "Summary CSV file (default: stdout)", true, "the summary ", "summary.csv",
+     Make<SummaryOutput>},
+    {"--envelope", "Envelope CSV file: one row a pump", false, "", "envelope.csv",
+     Make<EnvelopeOutput>},
+    {"--html", "The study as one web page", false, "", "study.html", MakePage},
 };
 
 }  // namespace

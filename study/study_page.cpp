@@ -98,20 +98,6 @@ KeptUtilisation Kept(double dUtil) {
     return {0, dUtil};
 }
 
-// Ranks the pumps worst first: invalid, refused, then by governing utilisation, nan greatest; true
-// when pump a comes before pump b.
-bool WorseThan(const PumpEnvelope::Pump& a, const PumpEnvelope::Pump& b) {
-    const auto rank = [](const PumpEnvelope::Pump& pump) {
-        return pump.nByStatus[StatusSlot(CaseStatus::Invalid)] > 0   ? 3
-               : pump.nByStatus[StatusSlot(CaseStatus::Refused)] > 0 ? 2
-               : pump.nChecked > 0                                   ? 1
-                                                                     : 0;
-    };
-    const int nRankA = rank(a), nRankB = rank(b);
-    if (nRankA != nRankB) return nRankA > nRankB;
-    return nRankA == 1 && RanksAbove(a.dGoverning, b.dGoverning);
-}
-
 void AppendEscaped(std::string& out, std::string_view text) {
     // A page that declares UTF-8 carries only UTF-8, and no control that a browser would hide.
     std::string strVisible;
@@ -305,11 +291,8 @@ void WriteStudyPage(const StudyFold& fold, const StudyPageHead& head, const Text
         "pump's governing case and criterion. The cases of a pump that passed them all are "
         "folded under their line: a click opens them, and they print open.</p>\n";
 
-    // Overview, worst first; a stable sort keeps the batch's order among equals.
-    std::vector<std::size_t> order(pumps.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return WorseThan(pumps[a], pumps[b]); });
+    // Overview, worst first.
+    const std::vector<std::size_t> order = PumpsWorstFirst(fold.Envelope());
     out +=
         "<h2>Pumps, worst first</h2>\n<table class=\"ov\">\n<thead><tr><th scope=\"col\">Pump</th>"
         "<th scope=\"col\">Status</th><th scope=\"col\">Cases</th>"

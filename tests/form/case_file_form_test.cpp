@@ -257,9 +257,9 @@ class CaseFileFormTest : public QObject {
         QStringList items;
         for (const CMenu::Item& item : form.dlg().GetSystemMenu(false)->Items())
             items.append(item.bSeparator ? QStringLiteral("-") : item.text);
-        QCOMPARE(items.mid(items.size() - 4),
-                 (QStringList{"&Open case...\tCtrl+O", "&Save case...\tCtrl+S", "-",
-                              "Quenmar 정보(&A)..."}));
+        QCOMPARE(items.mid(items.size() - 5),
+                 (QStringList{"&Open case...\tCtrl+O", "Open s&tudy...\tCtrl+Shift+O",
+                              "&Save case...\tCtrl+S", "-", "Quenmar 정보(&A)..."}));
     }
 
     void outputFolderOfAnInstalledProgramIsInTheDocuments() {

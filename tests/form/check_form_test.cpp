@@ -227,12 +227,12 @@ class CheckFormTest : public QObject {
     void systemMenuOpensFromTheBackgroundAndAltSpace() {
         int nAboutBoxes = 0;
         FormDriver form([&nAboutBoxes] { ++nAboutBoxes; });
-        const QStringList expected = {QStringLiteral("Mi&nimize"),
-                                      QStringLiteral("&Close"),
-                                      QStringLiteral("&Open case..."),
-                                      QStringLiteral("&Save case..."),
-                                      QStringLiteral("-"),
-                                      QStringLiteral("Quenmar 정보(&A)...")};
+        const QStringList expected = {
+            QStringLiteral("Mi&nimize"),           QStringLiteral("&Close"),
+            QStringLiteral("&Open case..."),       QStringLiteral("Open s&tudy..."),
+            QStringLiteral("&Save case..."),       QStringLiteral("-"),
+            QStringLiteral("Quenmar 정보(&A)..."),
+        };
 
         // A right click on the "Result:" label reaches the form's background.
         const QPoint onLabel = form.dlg().Units().MapRect(250, 214, 1, 1).topLeft();
@@ -247,6 +247,8 @@ class CheckFormTest : public QObject {
         QCOMPARE(menuTexts(pMenu), expected);
         QCOMPARE(menuAction(pMenu, expected[2])->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(menuAction(pMenu, expected[3])->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+O")));
         menuAction(pMenu, expected.last())->trigger();
         QCOMPARE(nAboutBoxes, 1);
         pMenu->close();

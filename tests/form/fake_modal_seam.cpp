@@ -19,14 +19,20 @@ int FakeModalSeam::RunFileDialog(CFileDialog& dlg) {
         request.typePatterns.push_back(type.patterns);
     }
     fileRequests.push_back(request);
-    if (strChosenFile.isEmpty()) return IDCANCEL;
-    dlg.SetChosenPath(strChosenFile);
+    const QString strChosen = chosenFiles.isEmpty() ? strChosenFile : chosenFiles.takeFirst();
+    if (strChosen.isEmpty()) return IDCANCEL;
+    dlg.SetChosenPath(strChosen);
     return IDOK;
 }
 
 int FakeModalSeam::RunDialog(CDialog& dlg) {
     dialogTemplates.push_back(dlg.Template().nID);
     return onDialog ? onDialog(dlg) : IDCANCEL;
+}
+
+bool FakeModalSeam::OpenDocument(const QString& strPath) {
+    openedDocuments.append(strPath);
+    return true;
 }
 
 QStringList FakeModalSeam::MessageTexts() const {

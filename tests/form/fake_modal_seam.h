@@ -35,6 +35,7 @@ class FakeModalSeam : public ModalSeam {
                    const QString& strInformativeText) override;
     int RunFileDialog(CFileDialog& dlg) override;
     int RunDialog(CDialog& dlg) override;
+    bool OpenDocument(const QString& strPath) override;
 
     QStringList MessageTexts() const;
 
@@ -42,8 +43,11 @@ class FakeModalSeam : public ModalSeam {
     std::function<void(const Message&)> onMessage;  // runs while the "box" is open
 
     std::vector<FileRequest> fileRequests;
-    QString strChosenFile;  // empty: the chooser is cancelled
+    QStringList chosenFiles;  // the answers of the next choosers, one each, before strChosenFile
+    QString strChosenFile;    // empty: the chooser is cancelled
 
     std::vector<int> dialogTemplates;       // template ID of every dialog run modally
     std::function<int(CDialog&)> onDialog;  // default: the dialog ends with IDCANCEL
+
+    QStringList openedDocuments;  // every file handed to the desktop, which always takes it
 };

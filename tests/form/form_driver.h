@@ -11,11 +11,14 @@
 
 class FormDriver {
   public:
-    // strCaseAtStart: the case file given on the command line, as `quenmar CASE.json`.
+    // strCaseAtStart: the case file given on the command line, as `quenmar CASE.json`;
+    // strStudyAtStart and strNodeLoadsAtStart: the study, as `quenmar --study FILE`.
     explicit FormDriver(CQuenmarDlg::AboutBoxOpener openAboutBox = {},
-                        const QString& strCaseAtStart = {})
+                        const QString& strCaseAtStart = {}, const QString& strStudyAtStart = {},
+                        const QString& strNodeLoadsAtStart = {})
         : m_pDlg(std::make_unique<CQuenmarDlg>(std::move(openAboutBox))) {
         m_pDlg->SetCaseFileAtStart(strCaseAtStart);
+        m_pDlg->SetStudyAtStart(strStudyAtStart, strNodeLoadsAtStart);
         m_pDlg->Create();
         m_pDlg->show();
         m_pDlg->activateWindow();

@@ -73,9 +73,9 @@ foreach(pair IN LISTS engine_includes)
 endforeach()
 
 # Files are created, replaced, synced and opened by the file layer (files/) alone, under one rule;
-# the tool, the form and the case files ask it.
+# the tool, the study run, the form and the case files ask it.
 set(file_call "(^|[^A-Za-z0-9_.>])(open|openat|rename|renameat|fsync|syncfs|mkstemp)[ \t]*\\(|O_NOFOLLOW")
-foreach(folder cli form case_file)
+foreach(folder cli study_run form case_file)
   file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h"
        "${SOURCE_DIR}/${folder}/*.cpp")
   list(SORT files)

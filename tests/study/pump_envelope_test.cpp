@@ -100,3 +100,26 @@ TEST(envelope_test, pump_tags_are_cells_safe_for_spreadsheets) {
     EXPECT_NE(strRows.find(",'=c,"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+
+// The page and the study window list the pumps in this order: invalid, refused, then by
+// governing utilisation with nan the greatest; equals keep the batch's order.
+TEST(envelope_test, pumps_worst_first) {
+    PumpEnvelope envelope;
+    envelope.Add(Checked("low", "a", 3, 0.4));
+    envelope.Add(Checked("high", "b", 8, 1.2));
+    envelope.Add(Unchecked("refused", CaseStatus::Refused));
+    envelope.Add(Checked("tie 1", "c", 1, 0.6));
+    envelope.Add(Checked("nan", "d", 15, kNan));
+    envelope.Add(Checked("tie 2", "e", 2, 0.6));
+    envelope.Add(Checked("invalid", "f", 2, 5.0));
+    envelope.Add(Unchecked("invalid", CaseStatus::Invalid));
+    std::vector<std::string> order;
+    for (const std::size_t nPump : PumpsWorstFirst(envelope))
+        order.push_back(envelope.Pumps()[nPump].strPump);
+    EXPECT_EQ(order, (std::vector<std::string>{"invalid", "refused", "nan", "high", "tie 1",
+                                               "tie 2", "low"}));
+}
+
+}  // namespace

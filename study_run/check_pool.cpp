@@ -113,6 +113,15 @@ void CheckPool::WaitDone(BatchChunk& chunk) {
     m_chunkDone.wait(lock, [&] { return chunk.bDone; });
 }
 
+void CheckPool::DropPending() {
+    {
+        std::lock_guard lock(m_mutex);
+        for (BatchChunk* chunk : m_pending) chunk->bDone = true;
+        m_pending.clear();
+    }
+    m_chunkDone.notify_all();
+}
+
 void CheckPool::Work() {
     for (;;) {
         BatchChunk* chunk = nullptr;

@@ -11,6 +11,7 @@
 #include "output_file.h"
 
 class CaseSource;
+class StudyWatch;
 
 struct BatchOptions {
     std::string strCasesPath;              // .csv, or .jsonl / .ndjson for JSON Lines
@@ -19,6 +20,8 @@ struct BatchOptions {
     // The study's outputs the user named: option ("--summary", as StudyOutputKinds lists them)
     // to path. An output that is not named is not written, but for the summary: stdout.
     std::map<std::string, std::string> outputPaths;
+    // The tool's summary goes to stdout when no file is named; the window's run writes none.
+    bool bSummaryOnStdout = true;
 };
 
 // Runs the batch, holding only a bounded window of cases in memory however long the file. Cases
@@ -31,8 +34,8 @@ struct BatchOptions {
 // there, the rest of the file unread), 74 when an output cannot be created or written or the
 // reports cannot be synced to the disk, and 75 when another batch is writing the report folder.
 // Exit 0 and 1 mean that every report counted and every output are on the disk. Errors that stop
-// the batch go to stderr as one line.
-int RunBatch(const BatchOptions& options);
+// the batch go to the watch as one line; a watch that cancels ends the run with kExitCancelled.
+int RunBatch(const BatchOptions& options, StudyWatch& watch);
 
 // A file a study reads, which no output may overwrite.
 struct StudyInput {
@@ -51,4 +54,8 @@ struct ExtraOutput {
 // The run of RunBatch on cases from any source: the same checks, reports and outputs, the same
 // exit statuses. options.strCasesPath names the study in messages and on the page.
 int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<StudyInput>& inputs,
-             const std::vector<ExtraOutput*>& extras);
+             const std::vector<ExtraOutput*>& extras, StudyWatch& watch);
+
+// Tells the watch how many cases are left in `cases`, read to their end; false when the watch
+// cancelled meanwhile.
+bool CountCases(CaseSource& cases, StudyWatch& watch);

@@ -1,9 +1,6 @@
 #include "batch.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -28,7 +25,7 @@
 #include "report_folder.h"
 #include "study_fold.h"
 #include "study_output.h"
-#include "user_text.h"
+#include "study_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +35,6 @@ namespace {
 // bound the memory of a batch of any length.
 constexpr std::size_t kChunkCases = 256;
 constexpr std::size_t kMaxChunksInFlight = 8;
-constexpr std::chrono::milliseconds kProgressEvery{200};
-
-void PrintError(const std::string& strWhat) {
-    std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
-}
 
 // One output of the study that the run writes: its file, and what goes into it.
 struct RunOutput {
@@ -61,17 +53,13 @@ using RunOutputs = std::vector<std::unique_ptr<RunOutput>>;
 class BatchRun {
   public:
     BatchRun(const BatchOptions& options, const ReportFolder& folder, RunOutputs& outputs,
-             StudyFold* fold, unsigned nWorkers)
+             StudyFold* fold, StudyWatch& watch, unsigned nWorkers)
         : m_options(options),
           m_outputs(outputs),
           m_fold(fold),
+          m_watch(watch),
           m_context(ContextOf(options, folder, outputs)),
           m_pool(m_context, nWorkers) {
-        // A progress line only helps a person watching; it would garble a log file, and rows
-        // printed to the same terminal show the progress themselves.
-        bool bRowsOnStdout = false;
-        for (const auto& output : m_outputs) bRowsOnStdout |= output->strPath.empty();
-        m_bProgress = isatty(STDERR_FILENO) && (!bRowsOnStdout || !isatty(STDOUT_FILENO));
         for (const auto& output : m_outputs) {
             const std::string strHead = output->output->Head();
             std::fwrite(strHead.data(), 1, strHead.size(), output->file.Stream());
@@ -106,12 +94,16 @@ class BatchRun {
     int Finish() {
         if (m_filling) SubmitFilling();
         while (!m_inFlight.empty()) WriteOldest();
-        if (m_bProgress && m_nCases > 0) {
-            ShowProgress();
-            std::fputc('\n', stderr);
-        }
-        if (m_nRefused > 0 || m_nInvalid > 0) return kExitRefused;
-        return m_nFailed > 0 ? kExitFailed : kExitPassed;
+        m_watch.Progress(m_counts, true);
+        if (m_counts.nRefused > 0 || m_counts.nInvalid > 0) return kExitRefused;
+        return m_counts.nFailed > 0 ? kExitFailed : kExitPassed;
+    }
+
+    // Ends the run at once: the chunks no thread has started are dropped, and the outputs get
+    // no more rows. The chunks being checked finish as the pool ends.
+    int Cancel() {
+        m_pool.DropPending();
+        return kExitCancelled;
     }
 
   private:
@@ -154,38 +146,28 @@ class BatchRun {
         if (m_fold) {
             for (const StudyRow& row : chunk->rows) m_fold->Add(row);
         }
-        m_nFailed += chunk->nFailed;
-        m_nRefused += chunk->nRefused;
-        m_nInvalid += chunk->nInvalid;
-        m_nCases += chunk->jobs.size();
-        // A few updates a second are all a person can read.
-        if (m_bProgress && std::chrono::steady_clock::now() - m_lastProgress > kProgressEvery) {
-            ShowProgress();
-            m_lastProgress = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < chunk->jobs.size(); ++i) {
+            m_watch.Checked(chunk->jobs[i], chunk->rows[i]);
         }
+        m_counts.nFailed += chunk->nFailed;
+        m_counts.nRefused += chunk->nRefused;
+        m_counts.nInvalid += chunk->nInvalid;
+        m_counts.nCases += chunk->jobs.size();
+        m_watch.Progress(m_counts, false);
         m_spare.push_back(std::move(chunk));
-    }
-
-    void ShowProgress() {
-        std::fprintf(stderr, "\rquenmar-check: %zu cases, %zu failed, %zu refused, %zu invalid",
-                     m_nCases, m_nFailed, m_nRefused, m_nInvalid);
     }
 
     const BatchOptions& m_options;
     RunOutputs& m_outputs;
     std::vector<RunOutput*> m_rowWriters;  // in the order of m_context.rowWriters
     StudyFold* m_fold;                     // none when no output reads the fold
+    StudyWatch& m_watch;
     UniqueNames m_names;
     std::unique_ptr<BatchChunk> m_filling;
     std::size_t m_nFilled = 0;
     std::deque<std::unique_ptr<BatchChunk>> m_inFlight;
     std::vector<std::unique_ptr<BatchChunk>> m_spare;
-    bool m_bProgress = false;
-    std::chrono::steady_clock::time_point m_lastProgress;
-    std::size_t m_nCases = 0;
-    std::size_t m_nFailed = 0;
-    std::size_t m_nRefused = 0;
-    std::size_t m_nInvalid = 0;
+    StudyCounts m_counts;
     const ChunkContext m_context;
     // Last, so that it is destroyed first: its threads may still hold chunks owned above.
     CheckPool m_pool;
@@ -282,30 +264,30 @@ struct BatchInput {
 };
 
 // The steps of a batch, in order. Each returns 0 to go on, or the exit code that ends the batch
-// (its error line printed).
+// (its error line told to the watch).
 
-int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
+int OpenBatchFile(const BatchOptions& options, BatchInput& input, StudyWatch& watch) {
     const std::string& strPath = options.strCasesPath;
     const std::string strExt = fs::path(strPath).extension().string();
     const bool bCsv = strExt == ".csv" || strExt == ".CSV";
     const bool bJsonLines = strExt == ".jsonl" || strExt == ".ndjson";
     if (!bCsv && !bJsonLines) {
-        PrintError(strPath + ": unknown batch file type (.csv, .jsonl or .ndjson)");
+        watch.Error(strPath + ": unknown batch file type (.csv, .jsonl or .ndjson)");
         return kExitUsage;
     }
     std::error_code ec;
     if (fs::is_directory(strPath, ec)) {
-        PrintError(strPath + ": is a folder, not a batch file");
+        watch.Error(strPath + ": is a folder, not a batch file");
         return kExitUsage;
     }
     std::string strError;
     if (!input.file.Open(strPath, strError)) {
-        PrintError(strPath + ": " + strError);
+        watch.Error(strPath + ": " + strError);
         return kExitUsage;
     }
     const auto id = input.file.Id();
     if (!id) {
-        PrintError(strPath + ": cannot open: " + std::strerror(errno));
+        watch.Error(strPath + ": cannot open: " + std::strerror(errno));
         return kExitUsage;
     }
     input.id = *id;
@@ -317,7 +299,7 @@ int OpenBatchFile(const BatchOptions& options, BatchInput& input) {
     // A CSV header that cannot be read stops the batch before anything is created.
     auto csv = std::make_unique<CsvCases>(input.file.Stream());
     if (const auto strError = csv->ReadHeader()) {
-        PrintError(strPath + ": " + *strError);
+        watch.Error(strPath + ": " + *strError);
         return kExitUsage;
     }
     input.cases = std::move(csv);
@@ -335,12 +317,12 @@ std::vector<NamedOutput> OutputsOf(const BatchOptions& options) {
 }
 
 int RefuseOutputOverInputs(const BatchOptions& options, const std::vector<StudyInput>& inputs,
-                           const std::vector<ExtraOutput*>& extras) {
+                           const std::vector<ExtraOutput*>& extras, StudyWatch& watch) {
     std::vector<NamedOutput> outputs = OutputsOf(options);
     for (const ExtraOutput* extra : extras) outputs.push_back({extra->strOption, extra->strPath});
     for (const StudyInput& input : inputs) {
         if (const auto strClash = OutputClash(input.strPath, input.id, outputs)) {
-            PrintError(*strClash);
+            watch.Error(*strClash);
             return kExitUsage;
         }
     }
@@ -359,7 +341,8 @@ std::string RunTime(std::time_t started) {
 
 // Every output, opened before the first case is checked so that one that cannot be created stops
 // the batch before any report is written.
-int OpenOutputs(const BatchOptions& options, std::time_t started, RunOutputs& outputs) {
+int OpenOutputs(const BatchOptions& options, std::time_t started, RunOutputs& outputs,
+                StudyWatch& watch) {
     StudyRunInfo run;
     run.strBatchName = fs::path(options.strCasesPath).filename().string();
     run.strRunTime = RunTime(started);
@@ -367,13 +350,16 @@ int OpenOutputs(const BatchOptions& options, std::time_t started, RunOutputs& ou
     run.strReportFolder = options.strOutDir;
     for (const StudyOutputKind& kind : StudyOutputKinds()) {
         const auto it = options.outputPaths.find(kind.szOption);
-        if (it == options.outputPaths.end() && !kind.bStdoutWithoutPath) continue;
+        if (it == options.outputPaths.end() &&
+            (!kind.bStdoutWithoutPath || !options.bSummaryOnStdout)) {
+            continue;
+        }
         auto output = std::make_unique<RunOutput>();
         output->kind = &kind;
         if (it == options.outputPaths.end()) {
             output->file.OpenStdout();
         } else if (std::string strError; !output->file.Open(it->second, strError)) {
-            PrintError(it->second + ": cannot create: " + strError);
+            watch.Error(it->second + ": cannot create: " + strError);
             return kExitIoError;
         } else {
             output->strPath = it->second;
@@ -388,19 +374,19 @@ int OpenOutputs(const BatchOptions& options, std::time_t started, RunOutputs& ou
     return 0;
 }
 
-int CreateReportFolder(const BatchOptions& options, ReportFolder& folder) {
+int CreateReportFolder(const BatchOptions& options, ReportFolder& folder, StudyWatch& watch) {
     if (!options.strOutDir) return 0;
     std::string strError;
     switch (folder.Open(*options.strOutDir, strError)) {
         case ReportFolder::Opened::Yes:
             return 0;
         case ReportFolder::Opened::Locked:
-            PrintError(*options.strOutDir + ": " + strError);
+            watch.Error(*options.strOutDir + ": " + strError);
             return kExitLocked;
         case ReportFolder::Opened::Failed:
             break;
     }
-    PrintError(*options.strOutDir + ": cannot create the report folder: " + strError);
+    watch.Error(*options.strOutDir + ": cannot create the report folder: " + strError);
     return kExitUsage;
 }
 
@@ -418,10 +404,11 @@ void ReserveOutputNames(const ReportFolder& reports, const RunOutputs& outputs, 
 }
 
 int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSource& cases,
-               RunOutputs& outputs, StudyFold* fold) {
-    BatchRun run(options, folder, outputs, fold, WorkerCount(options.nJobs));
+               RunOutputs& outputs, StudyFold* fold, StudyWatch& watch) {
+    BatchRun run(options, folder, outputs, fold, watch, WorkerCount(options.nJobs));
     ReserveOutputNames(folder, outputs, run);
     do {
+        if (watch.Cancelled()) return run.Cancel();
         BatchJob& job = run.NextJob();
         cases.Fill(job);
         run.Commit(job);
@@ -431,7 +418,7 @@ int CheckCases(const BatchOptions& options, const ReportFolder& folder, CaseSour
 
 // The texts written at the end go into their temporary files before any output of the batch is
 // renamed into place, so that a full disk stops the batch with every earlier output as it was.
-int WriteTails(RunOutputs& outputs, const StudyFold& fold) {
+int WriteTails(RunOutputs& outputs, const StudyFold& fold, StudyWatch& watch) {
     for (const auto& output : outputs) {
         std::FILE* stream = output->file.Stream();
         bool bWritten = true;
@@ -440,8 +427,8 @@ int WriteTails(RunOutputs& outputs, const StudyFold& fold) {
             bWritten = bWritten && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
         });
         if (!bWritten || std::fflush(stream) != 0) {
-            PrintError(output->Name() + ": " + output->kind->szErrorNoun +
-                       "could not be written completely: " + std::strerror(errno));
+            watch.Error(output->Name() + ": " + output->kind->szErrorNoun +
+                        "could not be written completely: " + std::strerror(errno));
             return kExitIoError;
         }
     }
@@ -449,20 +436,20 @@ int WriteTails(RunOutputs& outputs, const StudyFold& fold) {
 }
 
 // The reports that the outputs count are on the disk before the outputs are.
-int SyncReports(const BatchOptions& options, const ReportFolder& folder) {
+int SyncReports(const BatchOptions& options, const ReportFolder& folder, StudyWatch& watch) {
     if (!options.strOutDir) return 0;
     if (std::string strError; !folder.Sync(strError)) {
-        PrintError(*options.strOutDir + ": the reports could not be synced to disk: " + strError);
+        watch.Error(*options.strOutDir + ": the reports could not be synced to disk: " + strError);
         return kExitIoError;
     }
     return 0;
 }
 
-int CommitOutputs(RunOutputs& outputs) {
+int CommitOutputs(RunOutputs& outputs, StudyWatch& watch) {
     for (const auto& output : outputs) {
         if (std::string strError; !output->file.Commit(strError)) {
-            PrintError(output->Name() + ": " + output->kind->szErrorNoun +
-                       "could not be written completely: " + strError);
+            watch.Error(output->Name() + ": " + output->kind->szErrorNoun +
+                        "could not be written completely: " + strError);
             return kExitIoError;
         }
     }
@@ -472,23 +459,24 @@ int CommitOutputs(RunOutputs& outputs) {
 }  // namespace
 
 int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<StudyInput>& inputs,
-             const std::vector<ExtraOutput*>& extras) {
+             const std::vector<ExtraOutput*>& extras, StudyWatch& watch) {
     const std::time_t started = std::time(nullptr);
     ReportFolder folder;
     RunOutputs outputs;
     try {
-        if (const int nExit = RefuseOutputOverInputs(options, inputs, extras)) return nExit;
+        if (const int nExit = RefuseOutputOverInputs(options, inputs, extras, watch)) return nExit;
         // An empty batch would pass without a check; it is more likely the wrong file.
         if (!cases.NextCase()) {
-            PrintError("no cases in " + options.strCasesPath);
+            watch.Error("no cases in " + options.strCasesPath);
             return kExitUsage;
         }
         // An output may go into the report folder, so the folder comes first.
-        if (const int nExit = CreateReportFolder(options, folder)) return nExit;
-        if (const int nExit = OpenOutputs(options, started, outputs)) return nExit;
+        if (const int nExit = CreateReportFolder(options, folder, watch)) return nExit;
+        if (watch.CanCancel()) folder.RememberNewReports();
+        if (const int nExit = OpenOutputs(options, started, outputs, watch)) return nExit;
         for (ExtraOutput* extra : extras) {
             if (std::string strError; !extra->file.Open(extra->strPath, strError)) {
-                PrintError(extra->strPath + ": cannot create: " + strError);
+                watch.Error(extra->strPath + ": cannot create: " + strError);
                 return kExitIoError;
             }
         }
@@ -499,15 +487,21 @@ int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<S
         }
         std::optional<StudyFold> fold;
         if (bFolds) fold.emplace(bKeepsCases);
-        const int nExit = CheckCases(options, folder, cases, outputs, fold ? &*fold : nullptr);
-        if (fold) {
-            if (const int nWriteExit = WriteTails(outputs, *fold)) return nWriteExit;
+        const int nExit =
+            CheckCases(options, folder, cases, outputs, fold ? &*fold : nullptr, watch);
+        if (nExit == kExitCancelled) {
+            // The outputs are discarded as they go out of scope.
+            folder.RemoveNewReports();
+            return nExit;
         }
-        if (const int nSyncExit = SyncReports(options, folder)) return nSyncExit;
-        if (const int nCommitExit = CommitOutputs(outputs)) return nCommitExit;
+        if (fold) {
+            if (const int nWriteExit = WriteTails(outputs, *fold, watch)) return nWriteExit;
+        }
+        if (const int nSyncExit = SyncReports(options, folder, watch)) return nSyncExit;
+        if (const int nCommitExit = CommitOutputs(outputs, watch)) return nCommitExit;
         for (ExtraOutput* extra : extras) {
             if (std::string strError; !extra->file.Commit(strError)) {
-                PrintError(extra->strPath + ": could not be written completely: " + strError);
+                watch.Error(extra->strPath + ": could not be written completely: " + strError);
                 return kExitIoError;
             }
         }
@@ -515,22 +509,40 @@ int RunStudy(const BatchOptions& options, CaseSource& cases, const std::vector<S
     } catch (const std::ios_base::failure& e) {
         // The stream buffer throws when the file fails under it (a lost device, say); the
         // outputs of a batch read in part do not replace the earlier ones.
-        PrintError(options.strCasesPath + ": cannot read: " + e.what());
+        watch.Error(options.strCasesPath + ": cannot read: " + e.what());
         return kExitUsage;
     } catch (const OverlongRecord& e) {
         // As a file that cannot be read: the reports written stay, the summary is not replaced.
-        PrintError(options.strCasesPath + ": " + e.what());
+        watch.Error(options.strCasesPath + ": " + e.what());
         return kExitUsage;
     }
 }
 
-int RunBatch(const BatchOptions& options) {
+bool CountCases(CaseSource& cases, StudyWatch& watch) {
+    std::size_t nCases = 0;
+    while (cases.NextCase()) {
+        if (watch.Cancelled()) return false;
+        ++nCases;
+    }
+    watch.Total(nCases);
+    return true;
+}
+
+int RunBatch(const BatchOptions& options, StudyWatch& watch) {
     BatchInput input;
     try {
-        if (const int nExit = OpenBatchFile(options, input)) return nExit;
+        if (const int nExit = OpenBatchFile(options, input, watch)) return nExit;
+        // Counted from a second reading, which only a regular file gives; a batch that cannot
+        // be counted runs without a total.
+        std::error_code ec;
+        BatchInput counted;
+        if (watch.WantsTotal() && fs::is_regular_file(options.strCasesPath, ec) &&
+            OpenBatchFile(options, counted, watch) == 0 && !CountCases(*counted.cases, watch)) {
+            return kExitCancelled;
+        }
     } catch (const std::ios_base::failure& e) {
-        PrintError(options.strCasesPath + ": cannot read: " + e.what());
+        watch.Error(options.strCasesPath + ": cannot read: " + e.what());
         return kExitUsage;
     }
-    return RunStudy(options, *input.cases, {{options.strCasesPath, input.id}}, {});
+    return RunStudy(options, *input.cases, {{options.strCasesPath, input.id}}, {}, watch);
 }

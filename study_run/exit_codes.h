@@ -8,3 +8,5 @@ inline constexpr int kExitRefused = 2;   // a check was refused, a batch row was
 inline constexpr int kExitUsage = 64;    // bad options, or a case or batch file that cannot be read
 inline constexpr int kExitIoError = 74;  // the batch summary could not be written
 inline constexpr int kExitLocked = 75;   // another batch is writing the report folder
+// Not quenmar-check's, which has no Cancel: the study window's Cancel ended a run.
+inline constexpr int kExitCancelled = 130;

@@ -1,6 +1,5 @@
 #include "pump_study.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <unordered_set>
 #include <vector>
@@ -13,15 +12,12 @@
 #include "line_reader.h"
 #include "node_loads.h"
 #include "pump_join.h"
-#include "user_text.h"
+#include "study_watch.h"
+#include "watched_input.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void PrintError(const std::string& strWhat) {
-    std::fprintf(stderr, "quenmar-check: %s\n", EscapeForLine(strWhat).c_str());
-}
 
 // The pumps of a list in CSV: a header row, one pump a row; blank rows are skipped. A record past
 // the reader's bound ends the list with an error line, as it ends a batch.
@@ -59,16 +55,17 @@ std::optional<std::string> ReadPumpJsonLines(std::istream& in, std::vector<PumpL
     return std::nullopt;
 }
 
-// A file of the study, opened; its error line printed when it cannot be.
-bool OpenInput(const std::string& strPath, InputFile& file, std::vector<StudyInput>& inputs) {
+// A file of the study, opened; its error line told to the watch when it cannot be.
+bool OpenInput(const std::string& strPath, InputFile& file, std::vector<StudyInput>& inputs,
+               StudyWatch& watch) {
     std::error_code ec;
     if (fs::is_directory(strPath, ec)) {
-        PrintError(strPath + ": is a folder, not a file");
+        watch.Error(strPath + ": is a folder, not a file");
         return false;
     }
     std::string strError;
     if (!file.Open(strPath, strError)) {
-        PrintError(strPath + ": " + strError);
+        watch.Error(strPath + ": " + strError);
         return false;
     }
     if (const auto id = file.Id()) inputs.push_back({strPath, *id});
@@ -77,12 +74,12 @@ bool OpenInput(const std::string& strPath, InputFile& file, std::vector<StudyInp
 
 }  // namespace
 
-int RunPumpStudy(const PumpStudyOptions& options) {
+int RunPumpStudy(const PumpStudyOptions& options, StudyWatch& watch) {
     const std::string& strPumpsPath = options.batch.strCasesPath;
     const std::string strExt = fs::path(strPumpsPath).extension().string();
     const bool bCsv = strExt == ".csv" || strExt == ".CSV";
     if (!bCsv && strExt != ".jsonl" && strExt != ".ndjson") {
-        PrintError(strPumpsPath + ": unknown pump list type (.csv, .jsonl or .ndjson)");
+        watch.Error(strPumpsPath + ": unknown pump list type (.csv, .jsonl or .ndjson)");
         return kExitUsage;
     }
     std::vector<StudyInput> inputs;
@@ -91,11 +88,12 @@ int RunPumpStudy(const PumpStudyOptions& options) {
     std::vector<PumpListRow> pumps;
     NodeLoadTable table;
     try {
-        if (!OpenInput(strPumpsPath, pumpsFile, inputs)) return kExitUsage;
-        const auto strError = bCsv ? ReadPumpCsv(pumpsFile.Stream(), pumps)
-                                   : ReadPumpJsonLines(pumpsFile.Stream(), pumps);
+        if (!OpenInput(strPumpsPath, pumpsFile, inputs, watch)) return kExitUsage;
+        WatchedInput pumpsText(pumpsFile.Stream(), watch);
+        const auto strError = bCsv ? ReadPumpCsv(pumpsText.Stream(), pumps)
+                                   : ReadPumpJsonLines(pumpsText.Stream(), pumps);
         if (strError) {
-            PrintError(strPumpsPath + ": " + *strError);
+            watch.Error(strPumpsPath + ": " + *strError);
             return kExitUsage;
         }
         // Only the rows of the nodes that the pumps use are kept from the table.
@@ -105,14 +103,17 @@ int RunPumpStudy(const PumpStudyOptions& options) {
             usedNodes.insert(TrimmedText(row.pump.strSuctionNode));
             usedNodes.insert(TrimmedText(row.pump.strDischargeNode));
         }
-        if (!OpenInput(options.strNodeLoads, loadsFile, inputs)) return kExitUsage;
-        if (std::string strError; !table.Read(loadsFile.Stream(), usedNodes, strError)) {
-            PrintError(options.strNodeLoads + ": " + strError);
+        if (!OpenInput(options.strNodeLoads, loadsFile, inputs, watch)) return kExitUsage;
+        WatchedInput loadsText(loadsFile.Stream(), watch);
+        if (std::string strError; !table.Read(loadsText.Stream(), usedNodes, strError)) {
+            watch.Error(options.strNodeLoads + ": " + strError);
             return kExitUsage;
         }
     } catch (const std::ios_base::failure& e) {
-        PrintError(strPumpsPath + ", " + options.strNodeLoads + ": cannot read: " + e.what());
+        watch.Error(strPumpsPath + ", " + options.strNodeLoads + ": cannot read: " + e.what());
         return kExitUsage;
+    } catch (const StudyCancelled&) {
+        return kExitCancelled;
     }
     ExtraOutput writeBatch;
     std::vector<ExtraOutput*> extras;
@@ -121,6 +122,10 @@ int RunPumpStudy(const PumpStudyOptions& options) {
         writeBatch.strPath = *options.strWriteBatch;
         extras.push_back(&writeBatch);
     }
+    if (watch.WantsTotal()) {
+        PumpJoinCases counted(pumps, table, nullptr);
+        if (!CountCases(counted, watch)) return kExitCancelled;
+    }
     PumpJoinCases cases(pumps, table, options.strWriteBatch ? &writeBatch.file : nullptr);
-    return RunStudy(options.batch, cases, inputs, extras);
+    return RunStudy(options.batch, cases, inputs, extras, watch);
 }

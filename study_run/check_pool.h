@@ -72,6 +72,8 @@ class CheckPool {
 
     void Submit(BatchChunk& chunk);
     void WaitDone(BatchChunk& chunk);
+    // A cancelled run: the chunks no thread has started count as done, unchecked.
+    void DropPending();
 
   private:
     void Work();

@@ -13,5 +13,6 @@ struct PumpStudyOptions {
     std::optional<std::string> strWriteBatch;  // the joined cases as a study batch in CSV
 };
 
-// Exit statuses as RunBatch's; 64 also for a node-load table without the needed columns.
-int RunPumpStudy(const PumpStudyOptions& options);
+// Exit statuses as RunBatch's; 64 also for a node-load table without the needed columns. A
+// watch that cancels stops the run in the reading of the two files too.
+int RunPumpStudy(const PumpStudyOptions& options, StudyWatch& watch);
