@@ -7,7 +7,7 @@ namespace {
 
 // A field added to CheckCase must be kept here too, or the window would open a case without it;
 // the size of the record is what changes first.
-static_assert(sizeof(CheckCase) == 856 || sizeof(void*) != 8,
+static_assert(sizeof(CheckCase) == 864 || sizeof(void*) != 8,
               "CheckCase has changed: keep the new field in AppendKeptCase and KeptCaseOf");
 
 class Writer {
@@ -85,6 +85,7 @@ void AppendKeptCase(const CheckCase& checkCase, std::string& strOut) {
     out.Text(checkCase.strName);
     out.Raw(checkCase.nPumpType);
     out.Raw(checkCase.nUnit);
+    out.Raw(checkCase.nResultants);
     PutNozzle(out, checkCase.suction);
     PutNozzle(out, checkCase.discharge);
     out.Text(checkCase.strOutput);
@@ -104,6 +105,7 @@ CheckCase KeptCaseOf(std::string_view kept) {
     checkCase.strName = in.Text();
     checkCase.nPumpType = in.Raw<int>();
     checkCase.nUnit = in.Raw<int>();
+    checkCase.nResultants = in.Raw<int>();
     GetNozzle(in, checkCase.suction);
     GetNozzle(in, checkCase.discharge);
     checkCase.strOutput = in.WideText();
