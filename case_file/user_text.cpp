@@ -91,6 +91,11 @@ bool IsValidUtf8WithoutNul(std::string_view text) {
     return true;
 }
 
+std::string QuotedForLine(std::string_view text) {
+    if (text.size() <= 40) return "\"" + EscapeForLine(text) + "\"";
+    return "\"" + EscapeForLine(CutOnCharacter(text, 37)) + "...\"";
+}
+
 std::string ReplaceInvalidUtf8(std::string_view text) {
     std::string strOut;
     strOut.reserve(text.size());

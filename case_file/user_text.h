@@ -20,6 +20,10 @@ std::string_view CutOnCharacter(std::string_view text, std::size_t nMaxBytes);
 // (and JSON's own escapes) passes unchanged.
 std::string EscapeForLine(std::string_view text);
 
+// A text from a user's file as an error line quotes it: in double quotes, on one line
+// (EscapeForLine), at most 40 bytes of it, a longer one cut on a character and ended by "...".
+std::string QuotedForLine(std::string_view text);
+
 // The text as valid UTF-8 without NUL: each byte that is NUL or not part of well-formed UTF-8
 // becomes U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view text);

@@ -94,11 +94,8 @@ bool BelongsTo(int nColumn, CaseCsvUse use) {
     return false;
 }
 
-// A cell as an error line shows it: quoted, on one line, at most 40 bytes of it.
-std::string Echo(const std::string& strCell) {
-    if (strCell.size() <= 40) return "\"" + EscapeForLine(strCell) + "\"";
-    return "\"" + EscapeForLine(CutOnCharacter(strCell, 37)) + "...\"";
-}
+// A cell as an error line shows it.
+std::string Echo(const std::string& strCell) { return QuotedForLine(strCell); }
 
 // A signed 32-bit integer, blanks around it allowed; an empty cell keeps nOut. Read by hand: it
 // runs eighteen times a row and is the busiest step of a summary-only batch.

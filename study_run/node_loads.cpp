@@ -139,11 +139,7 @@ const std::vector<std::string>& NodeLoadTable::CaseNames() {
     return kNames;
 }
 
-std::string TrimmedText(const std::string& strText) {
-    const std::size_t nFirst = strText.find_first_not_of(" \t");
-    if (nFirst == std::string::npos) return {};
-    return strText.substr(nFirst, strText.find_last_not_of(" \t") - nFirst + 1);
-}
+std::string TrimmedText(const std::string& strText) { return std::string(TrimmedView(strText)); }
 
 bool NodeLoadTable::Read(std::istream& in, const std::unordered_set<std::string>& usedNodes,
                          std::string& strError) {

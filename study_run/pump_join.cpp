@@ -5,7 +5,9 @@
 
 namespace {
 
-std::string Quoted(const std::string& strText) { return "\"" + EscapeForLine(strText) + "\""; }
+// A node, load case, cell or header from the user's files, bounded like every echo of a cell: a
+// node-load record may be 64 KiB long, and a message is one short line.
+std::string Quoted(const std::string& strText) { return QuotedForLine(strText); }
 
 }  // namespace
 

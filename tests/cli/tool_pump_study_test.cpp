@@ -105,6 +105,23 @@ TEST(pump_study_test, each_join_rule_names_the_pump_the_load_case_and_the_node) 
     }
 }
 
+// A node-load record may run to 64 KiB: its cell is echoed cut short, as a batch's cells are.
+TEST(pump_study_test, a_long_bad_cell_is_echoed_short) {
+    TempDir dir;
+    WriteFile(dir / "pumps.csv",
+              "pump,unit,suc_size,dis_size,xSuc,zDis,suction_node,discharge_node\n"
+              "P-1,N,6,4,-450,420,10,20\n");
+    WriteFile(dir / "loads.csv", "node,case,fx,fy,fz,mx,my,mz\n10,S," + std::string(5000, 'x') +
+                                     ",0,0,0,0,0\n20,S,0,0,0,0,0,0\n");
+    const ToolRun run = RunTool({"--pumps", "pumps.csv", "--node-loads", "loads.csv"}, dir.path());
+    EXPECT_EQ(run.nExit, 2) << run.strErr;
+    const std::vector<std::string> lines = SummaryLines(run.strOut);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("found \"\"" + std::string(37, 'x') + "...\"\""), std::string::npos)
+        << lines[0].substr(0, 300);
+    EXPECT_LT(lines[0].size(), 400u);
+}
+
 TEST(pump_study_test, a_table_without_the_needed_columns_exits_64_naming_what_is_missing) {
     TempDir dir;
     WriteFile(dir / "pumps.csv", "pump,suction_node,discharge_node\nP-1,1,2\n");
